@@ -1,0 +1,75 @@
+// Small helpers shared by every screen: number texts, rounding, colours,
+// twips, a settable clock and the error value with the classic error numbers.
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace rlv::platform {
+
+// A number joined into a text: one leading blank when it is 0 or more,
+// a minus sign otherwise (" 5", "-3", " 2.5").
+QString numText(long long value);
+QString numText(double value);
+
+// The shortest decimal form of a value, with "." as the decimal sign
+// whatever the locale ("2", "2.5", "-0.125").
+QString shortestNumber(double value);
+QString shortestNumber(float value); // shortest form of the single-precision value
+
+// Round half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -1.5 -> -2.
+double roundHalfEven(double value);
+
+// Colours are stored as &H00BBGGRR. Values with the high bit set name a
+// system colour (&H8000000C& is the application workspace).
+QColor vbColor(std::uint32_t bbggrr);
+
+// 15 twips make one screen pixel.
+constexpr int twipsPerPixel = 15;
+int twipsToPixels(double twips); // rounded half to even
+double pixelsToTwips(double pixels);
+
+// Error numbers the program reports.
+namespace err {
+constexpr int None = 0;
+constexpr int Overflow = 6;
+constexpr int TypeMismatch = 13;
+constexpr int BadFileNameOrNumber = 52;
+constexpr int FileNotFound = 53;
+constexpr int FileAlreadyOpen = 55;
+constexpr int DeviceIo = 57;
+constexpr int DiskFull = 61;
+constexpr int InputPastEnd = 62;
+constexpr int PermissionDenied = 70;
+constexpr int DiskNotReady = 71;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+constexpr int PrinterError = 482;
+constexpr int CancelSelected = 32755;
+} // namespace err
+
+struct AppError {
+    int number = 0;
+    QString description;
+
+    AppError() = default;
+    explicit AppError(int n); // the standard Dutch description of n
+    AppError(int n, QString text) : number(n), description(std::move(text)) {}
+    bool isError() const { return number != 0; }
+};
+
+QString errorDescription(int number);
+
+// The program's clock. Tests fix it; the program reads the system time.
+class Clock {
+public:
+    static QDateTime now();
+    static QDate today() { return now().date(); }
+    static void setFixed(const QDateTime& when);
+    static void reset();
+};
+
+} // namespace rlv::platform

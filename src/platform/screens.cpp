@@ -1,0 +1,285 @@
+#include "platform/screens.h"
+
+#include "platform/basics.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace rlv::platform {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void CaptionLabel::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(displayLines(caption));
+}
+
+ChildScreen::ChildScreen(const QString& formName, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(formName);
+}
+
+ChildScreen::~ChildScreen()
+{
+    qDeleteAll(m_menus);
+}
+
+void ChildScreen::setBackColor(std::uint32_t bbggrr)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vbColor(bbggrr));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+QMenu* ChildScreen::addMenu(const QString& name, const QString& caption)
+{
+    auto* menu = new QMenu(caption); // owned by the screen, shown in the frame's menu bar
+    menu->setObjectName(name);
+    m_menus.append(menu);
+    return menu;
+}
+
+void ChildScreen::unloadMe()
+{
+    if (m_host)
+        m_host->unload(this);
+}
+
+void ChildScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_popup && !childAt(event->position().toPoint())) {
+        ui().popupMenu(m_popup, event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ChildScreen::setBottomToolbar(QWidget* toolbar)
+{
+    m_bottomBar = toolbar;
+    if (toolbar) {
+        toolbar->setParent(this);
+        toolbar->setGeometry(0, height() - toolbar->sizeHint().height(), width(), toolbar->sizeHint().height());
+        toolbar->show();
+    }
+}
+
+void ChildScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bottomBar) {
+        const int h = m_bottomBar->sizeHint().height();
+        m_bottomBar->setGeometry(0, height() - h, width(), h);
+    }
+}
+
+class ScreenWindow : public QMdiSubWindow {
+public:
+    ScreenWindow(ScreenHost* host, ChildScreen* screen) : m_host(host), m_screen(screen)
+    {
+        setObjectName(screen->objectName() + QStringLiteral("_venster"));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!m_host || m_host->ending() || !m_screen) {
+            event->accept();
+            return;
+        }
+        // Every way of closing goes through the screen's own closing steps.
+        event->ignore();
+        m_screen->closeRequested();
+    }
+
+private:
+    QPointer<ScreenHost> m_host;
+    QPointer<ChildScreen> m_screen;
+};
+
+namespace {
+QHash<QString, ScreenHost::Factory>& factories()
+{
+    static QHash<QString, ScreenHost::Factory> f;
+    return f;
+}
+std::uint64_t nextSerial()
+{
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+} // namespace
+
+ScreenHost::ScreenHost(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area)
+{
+    connect(m_area, &QMdiArea::subWindowActivated, this, &ScreenHost::windowActivated);
+}
+
+ScreenHost::~ScreenHost()
+{
+    for (ChildScreen* s : std::as_const(m_loaded))
+        s->m_host = nullptr;
+}
+
+void ScreenHost::registerScreen(const QString& name, Factory factory)
+{
+    factories().insert(name, std::move(factory));
+}
+
+bool ScreenHost::isRegistered(const QString& name)
+{
+    return factories().contains(name);
+}
+
+ChildScreen* ScreenHost::find(const QString& name) const
+{
+    return m_loaded.value(name, nullptr);
+}
+
+bool ScreenHost::isLoaded(const QString& name) const
+{
+    return m_loaded.contains(name);
+}
+
+QStringList ScreenHost::loadedNames() const
+{
+    QStringList names = m_loaded.keys();
+    names.sort();
+    return names;
+}
+
+ChildScreen* ScreenHost::load(const QString& name)
+{
+    if (ChildScreen* s = find(name))
+        return s;
+    const Factory factory = factories().value(name);
+    if (!factory)
+        return nullptr;
+    ChildScreen* screen = factory();
+    screen->setObjectName(name);
+    screen->m_host = this;
+    screen->m_serial = nextSerial();
+    auto* window = new ScreenWindow(this, screen);
+    window->setWidget(screen);
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (!screen->hasControlBox())
+        flags |= Qt::FramelessWindowHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(screen->windowTitle());
+    screen->m_window = window;
+    m_area->addSubWindow(window);
+    window->hide();
+    m_loaded.insert(name, screen);
+    screen->onLoad();
+    if (find(name) != screen)
+        return nullptr; // it unloaded itself while loading
+    if (screen->visibleAtLoad()) {
+        window->showMaximized();
+        activate(screen);
+    }
+    return screen;
+}
+
+ChildScreen* ScreenHost::show(const QString& name)
+{
+    ChildScreen* screen = load(name);
+    if (!screen || find(name) != screen)
+        return nullptr;
+    if (!screen->m_window->isVisible())
+        screen->m_window->showMaximized();
+    activate(screen);
+    return screen;
+}
+
+void ScreenHost::unload(const QString& name)
+{
+    unload(find(name));
+}
+
+void ScreenHost::unload(ChildScreen* screen)
+{
+    if (!screen || find(screen->objectName()) != screen || screen->m_unloading)
+        return;
+    screen->m_unloading = true;
+    screen->onUnload();
+    m_loaded.remove(screen->objectName());
+    QMdiSubWindow* window = screen->m_window;
+    window->hide();
+    window->deleteLater(); // never inside the screen's own handler
+    if (m_active == screen) {
+        m_active = nullptr;
+        activateTopmost();
+    }
+}
+
+void ScreenHost::activate(ChildScreen* screen)
+{
+    if (!screen || find(screen->objectName()) != screen)
+        return;
+    if (m_area->currentSubWindow() != screen->m_window)
+        m_area->setActiveSubWindow(screen->m_window);
+    m_active = screen;
+    notifyActivation();
+}
+
+void ScreenHost::activateTopmost()
+{
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        auto* screen = qobject_cast<ChildScreen*>((*it)->widget());
+        if (screen && find(screen->objectName()) == screen && (*it)->isVisible()) {
+            activate(screen);
+            return;
+        }
+    }
+    m_active = nullptr;
+    notifyActivation();
+}
+
+void ScreenHost::windowActivated(QMdiSubWindow* window)
+{
+    // The window system also reports activation when a message box or dialog
+    // closes; only a change of screen counts.
+    if (!window)
+        return;
+    auto* screen = qobject_cast<ChildScreen*>(window->widget());
+    if (!screen || find(screen->objectName()) != screen || !window->isVisible())
+        return;
+    m_active = screen;
+    notifyActivation();
+}
+
+void ScreenHost::notifyActivation()
+{
+    if (m_notifying) {
+        m_pending = true;
+        return;
+    }
+    m_notifying = true;
+    do {
+        m_pending = false;
+        QPointer<ChildScreen> screen = m_active.data();
+        const std::uint64_t serial = screen ? screen->serial() : 0;
+        if (serial == m_lastActivated)
+            continue;
+        m_lastActivated = serial;
+        if (onActiveChanged)
+            onActiveChanged(screen);
+        if (screen && screen == m_active)
+            screen->onActivate();
+    } while (m_pending);
+    m_notifying = false;
+}
+
+} // namespace rlv::platform

@@ -1,0 +1,197 @@
+#include "platform/toolbar.h"
+
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QIcon>
+
+namespace rlv::platform {
+
+ToolButtonSpec toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible)
+{
+    ToolButtonSpec b;
+    b.style = style;
+    b.image = image;
+    b.key = key;
+    b.tooltip = tooltip;
+    b.visible = visible;
+    return b;
+}
+
+ToolButtonSpec toolSeparator()
+{
+    return toolButton(ButtonStyle::Separator, 0, QString(), QString());
+}
+
+ToolbarModel::ToolbarModel(const QString& name, const QList<ToolButtonSpec>& buttons, QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(name);
+    for (const ToolButtonSpec& spec : buttons)
+        m_buttons.append(Button{spec, false});
+}
+
+int ToolbarModel::indexOf(const QString& key) const
+{
+    if (key.isEmpty())
+        return 0;
+    for (int i = 0; i < count(); ++i)
+        if (m_buttons[i].spec.key == key)
+            return i + 1;
+    return 0;
+}
+
+QString ToolbarModel::key(int index) const { return valid(index) ? m_buttons[index - 1].spec.key : QString(); }
+ButtonStyle ToolbarModel::style(int index) const
+{
+    return valid(index) ? m_buttons[index - 1].spec.style : ButtonStyle::Separator;
+}
+QString ToolbarModel::tooltip(int index) const { return valid(index) ? m_buttons[index - 1].spec.tooltip : QString(); }
+int ToolbarModel::image(int index) const { return valid(index) ? m_buttons[index - 1].spec.image : 0; }
+bool ToolbarModel::pressed(int index) const { return valid(index) && m_buttons[index - 1].pressed; }
+bool ToolbarModel::visible(int index) const { return valid(index) && m_buttons[index - 1].spec.visible; }
+bool ToolbarModel::buttonEnabled(int index) const { return valid(index) && m_buttons[index - 1].spec.enabled; }
+
+QList<int> ToolbarModel::groupOf(int index) const
+{
+    QList<int> group;
+    if (style(index) != ButtonStyle::Group)
+        return group;
+    int first = index;
+    while (first > 1 && style(first - 1) == ButtonStyle::Group)
+        --first;
+    for (int i = first; i <= count() && style(i) == ButtonStyle::Group; ++i)
+        group << i;
+    return group;
+}
+
+void ToolbarModel::setPressed(int index, bool p)
+{
+    if (!valid(index))
+        return;
+    bool any = m_buttons[index - 1].pressed != p;
+    if (p && style(index) == ButtonStyle::Group) {
+        for (int other : groupOf(index)) {
+            if (other != index && m_buttons[other - 1].pressed) {
+                m_buttons[other - 1].pressed = false;
+                any = true;
+            }
+        }
+    }
+    m_buttons[index - 1].pressed = p;
+    if (any)
+        emit changed();
+}
+
+void ToolbarModel::setVisible(int index, bool v)
+{
+    if (!valid(index) || m_buttons[index - 1].spec.visible == v)
+        return;
+    m_buttons[index - 1].spec.visible = v;
+    emit changed();
+}
+
+void ToolbarModel::setButtonEnabled(int index, bool e)
+{
+    if (!valid(index) || m_buttons[index - 1].spec.enabled == e)
+        return;
+    m_buttons[index - 1].spec.enabled = e;
+    emit changed();
+}
+
+void ToolbarModel::setEnabled(bool e)
+{
+    if (m_enabled == e)
+        return;
+    m_enabled = e;
+    emit changed();
+}
+
+bool ToolbarModel::click(int index)
+{
+    if (!m_enabled || !valid(index) || !visible(index) || !buttonEnabled(index))
+        return false;
+    switch (style(index)) {
+    case ButtonStyle::Separator:
+        return false;
+    case ButtonStyle::Check:
+        setPressed(index, !pressed(index));
+        break;
+    case ButtonStyle::Group:
+        setPressed(index, true);
+        break;
+    case ButtonStyle::Default:
+        break;
+    }
+    const QString k = key(index); // the handler may change the toolbar
+    emit buttonClick(index, k);
+    return true;
+}
+
+ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent)
+    : QToolBar(parent), m_model(model)
+{
+    setObjectName(model->objectName());
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(32, 32));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    for (int i = 1; i <= model->count(); ++i) {
+        QAction* a = nullptr;
+        if (model->style(i) == ButtonStyle::Separator) {
+            a = addSeparator();
+        } else {
+            a = addAction(images ? images->icon(model->image(i)) : QIcon(), model->key(i));
+            a->setObjectName(model->key(i));
+            a->setToolTip(model->tooltip(i));
+            a->setCheckable(true); // code may show any button pressed
+            connect(a, &QAction::triggered, this, [this, i] {
+                m_model->click(i);
+                sync(); // also undoes Qt's own toggle where the model refused it
+            });
+        }
+        m_actions.append(a);
+    }
+    connect(model, &ToolbarModel::changed, this, &ToolbarWidget::sync);
+    sync();
+}
+
+QAction* ToolbarWidget::action(int index) const
+{
+    return index >= 1 && index <= m_actions.size() ? m_actions[index - 1] : nullptr;
+}
+
+void ToolbarWidget::sync()
+{
+    setEnabled(m_model->isEnabled());
+    for (int i = 1; i <= m_actions.size(); ++i) {
+        QAction* a = m_actions[i - 1];
+        a->setVisible(m_model->visible(i));
+        if (m_model->style(i) == ButtonStyle::Separator)
+            continue;
+        a->setEnabled(m_model->buttonEnabled(i));
+        if (a->isChecked() != m_model->pressed(i))
+            a->setChecked(m_model->pressed(i));
+    }
+}
+
+ImageList::ImageList(const QList<QPair<int, QString>>& pictures) : m_pictures(pictures) {}
+
+QString ImageList::pictureName(int number) const
+{
+    for (const auto& p : m_pictures)
+        if (p.first == number)
+            return p.second;
+    return QString();
+}
+
+QIcon ImageList::icon(int number) const
+{
+    const QString name = pictureName(number);
+    if (name.isEmpty())
+        return QIcon();
+    return QIcon(programFile(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png")));
+}
+
+} // namespace rlv::platform

@@ -1,0 +1,110 @@
+// The toolbar control: buttons addressed by 1-based position (separators
+// count) or by string key, with the styles default, check, group and
+// separator. The state lives in ToolbarModel; ToolbarWidget mirrors it.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QToolBar>
+
+class QAction;
+
+namespace rlv::platform {
+
+class ImageList;
+
+enum class ButtonStyle { Default, Check, Group, Separator };
+
+struct ToolButtonSpec {
+    ButtonStyle style = ButtonStyle::Default;
+    int image = 0;
+    QString key;
+    QString tooltip;
+    bool visible = true;
+    bool enabled = true;
+};
+
+ToolButtonSpec toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible = true);
+ToolButtonSpec toolSeparator();
+
+class ToolbarModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolbarModel(const QString& name, const QList<ToolButtonSpec>& buttons, QObject* parent = nullptr);
+
+    int count() const { return int(m_buttons.size()); }
+    // 1-based position of the button with exactly this key; 0 when none.
+    int indexOf(const QString& key) const;
+    QString key(int index) const;
+    ButtonStyle style(int index) const;
+    QString tooltip(int index) const;
+    int image(int index) const;
+
+    bool pressed(int index) const;
+    bool visible(int index) const;
+    bool buttonEnabled(int index) const;
+    bool isEnabled() const { return m_enabled; }
+
+    // Code may press or release any button, default-style ones and those on a
+    // disabled toolbar included. Pressing a group button releases the others
+    // of its group.
+    void setPressed(int index, bool pressed);
+    void setVisible(int index, bool visible);
+    void setButtonEnabled(int index, bool enabled);
+    void setEnabled(bool enabled);
+
+    bool pressed(const QString& key) const { return pressed(indexOf(key)); }
+    void setPressed(const QString& key, bool p) { setPressed(indexOf(key), p); }
+
+    // A user's click: ignored on a disabled toolbar, on a disabled or hidden
+    // button and on a separator. A check button toggles, a group button is
+    // pressed (releasing its group), then buttonClick is emitted.
+    bool click(int index);
+    bool click(const QString& key) { return click(indexOf(key)); }
+
+    // The positions of the group that holds index (empty for other styles).
+    QList<int> groupOf(int index) const;
+
+signals:
+    void changed();
+    void buttonClick(int index, const QString& key);
+
+private:
+    bool valid(int index) const { return index >= 1 && index <= count(); }
+
+    struct Button {
+        ToolButtonSpec spec;
+        bool pressed = false;
+    };
+    QList<Button> m_buttons;
+    bool m_enabled = true;
+};
+
+class ToolbarWidget : public QToolBar {
+    Q_OBJECT
+public:
+    ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent = nullptr);
+    ToolbarModel* model() const { return m_model; }
+    QAction* action(int index) const;
+
+private:
+    void sync();
+
+    ToolbarModel* m_model;
+    QList<QAction*> m_actions; // index - 1; separators included
+};
+
+// Numbered 32 x 32 pictures of a toolbar, looked up by number.
+class ImageList {
+public:
+    // number -> pictogram name, found as "pictogrammen/<name>.png" in the program's folder
+    explicit ImageList(const QList<QPair<int, QString>>& pictures);
+    QString pictureName(int number) const;
+    QIcon icon(int number) const;
+
+private:
+    QList<QPair<int, QString>> m_pictures;
+};
+
+} // namespace rlv::platform

@@ -1,0 +1,320 @@
+#include "platform/ui.h"
+
+#include "platform/helpfile.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace rlv::platform {
+
+QString appTitle()
+{
+    return QStringLiteral("Relavisor-Brumo");
+}
+
+QList<int> MessageRequest::results() const
+{
+    switch (buttons()) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int MessageRequest::defaultResult() const
+{
+    const QList<int> r = results();
+    const int i = defaultButton();
+    return i < r.size() ? r[i] : r.first();
+}
+
+QString displayLines(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            const QChar partner = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+            if (i + 1 < text.size() && text[i + 1] == partner)
+                ++i;
+            out += QLatin1Char('\n');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+QString caseFreePattern(const QString& pattern)
+{
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList nameFiltersFromPipes(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString pattern = parts[i + 1];
+        if (description.isEmpty() && pattern.isEmpty())
+            continue;
+        QStringList patterns;
+        for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << caseFreePattern(p.trimmed());
+        // The label keeps its own text; Qt reads the patterns from the last brackets.
+        description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out;
+}
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("MDIForm1"))
+            return w;
+    return nullptr;
+}
+
+class HelpWindow : public QWidget {
+public:
+    HelpWindow()
+    {
+        setObjectName(QStringLiteral("HelpWindow"));
+        setWindowTitle(QStringLiteral("Help - ") + appTitle());
+        auto* layout = new QVBoxLayout(this);
+        m_title = new QLabel(this);
+        QFont f = m_title->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        m_title->setFont(f);
+        m_title->setTextFormat(Qt::PlainText);
+        m_body = new QTextBrowser(this);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+        buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Sluiten"));
+        connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+        layout->addWidget(m_title);
+        layout->addWidget(m_body, 1);
+        layout->addWidget(buttons);
+        resize(560, 420);
+    }
+
+    void showTopic(const HelpRequest& request)
+    {
+        QString error;
+        const auto file = HelpFile::load(programFile(request.file), &error);
+        if (!file) {
+            m_title->setText(QStringLiteral("Help niet beschikbaar"));
+            m_body->setPlainText(QStringLiteral("Het helpbestand \"%1\" kan niet worden geopend.\n%2").arg(request.file, error));
+        } else if (const auto topic = file->topic(request.context)) {
+            m_title->setText(topic->title);
+            m_body->setPlainText(topic->body);
+        } else {
+            m_title->setText(QStringLiteral("Geen helponderwerp"));
+            m_body->setPlainText(
+                QStringLiteral("Het helpbestand \"%1\" heeft geen onderwerp %2.").arg(request.file).arg(request.context));
+        }
+        show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    QLabel* m_title;
+    QTextBrowser* m_body;
+};
+
+class QtUi : public Ui {
+public:
+    int messageBox(const MessageRequest& request) override
+    {
+        QMessageBox box(dialogParent());
+        box.setWindowTitle(request.title);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(displayLines(request.text));
+        switch (request.icon()) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        QList<QPair<QAbstractButton*, int>> made;
+        for (int result : request.results()) {
+            QAbstractButton* b = nullptr;
+            switch (result) {
+            case vbOK: b = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+            case vbCancel: b = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole); break;
+            case vbAbort: b = box.addButton(QStringLiteral("Afbreken"), QMessageBox::RejectRole); break;
+            case vbRetry: b = box.addButton(QStringLiteral("Opnieuw"), QMessageBox::AcceptRole); break;
+            case vbIgnore: b = box.addButton(QStringLiteral("Negeren"), QMessageBox::AcceptRole); break;
+            case vbYes: b = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole); break;
+            case vbNo: b = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole); break;
+            }
+            made.append({b, result});
+        }
+        const int def = request.defaultButton();
+        if (def < made.size())
+            box.setDefaultButton(qobject_cast<QPushButton*>(made[def].first));
+        for (const auto& m : made)
+            if (m.second == vbCancel || (made.size() == 1 && m.second == vbOK))
+                box.setEscapeButton(m.first);
+        box.exec();
+        for (const auto& m : made)
+            if (box.clickedButton() == m.first)
+                return m.second;
+        // Closed without a button: the escape button, else Cancel.
+        return request.results().contains(vbCancel) ? int(vbCancel) : request.defaultResult();
+    }
+
+    FileDialogResult fileDialog(const FileDialogRequest& request) override
+    {
+        QFileDialog dialog(dialogParent(), request.title, request.initialDir);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(request.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave
+                                                                     : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.kind == FileDialogRequest::Save ? QFileDialog::AnyFile
+                                                                   : QFileDialog::ExistingFile);
+        const QStringList filters = nameFiltersFromPipes(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            const int i = qBound(1, request.filterIndex, int(filters.size())) - 1;
+            dialog.selectNameFilter(filters[i]);
+        }
+        if (!request.defaultExt.isEmpty())
+            dialog.setDefaultSuffix(request.defaultExt);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        FileDialogResult result;
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            result.accepted = true;
+            result.fileName = dialog.selectedFiles().first();
+            result.fileTitle = QFileInfo(result.fileName).fileName();
+        }
+        return result;
+    }
+
+    bool printSetup(const PrintSetupRequest&, QPrinter* printer) override
+    {
+        QPrintDialog dialog(printer, dialogParent());
+        dialog.setWindowTitle(QStringLiteral("Afdrukinstelling"));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    std::optional<QFont> fontDialog(const FontRequest& request) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, request.initial, dialogParent(), QStringLiteral("Lettertype"),
+                                             QFontDialog::DontUseNativeDialog);
+        if (!ok)
+            return std::nullopt;
+        return f;
+    }
+
+    void help(const HelpRequest& request) override
+    {
+        if (!m_help)
+            m_help = new HelpWindow;
+        m_help->showTopic(request);
+    }
+
+    QAction* popupMenu(QMenu* menu, const QPoint& globalPos) override
+    {
+        return menu ? menu->exec(globalPos) : nullptr;
+    }
+
+    void endProgram() override
+    {
+        delete m_help;
+        QCoreApplication::exit(0);
+    }
+
+private:
+    QPointer<HelpWindow> m_help;
+};
+
+Ui*& installed()
+{
+    static Ui* seam = nullptr;
+    return seam;
+}
+
+} // namespace
+
+Ui& ui()
+{
+    if (installed())
+        return *installed();
+    static QtUi qtUi;
+    return qtUi;
+}
+
+void setUi(Ui* seam)
+{
+    installed() = seam;
+}
+
+int MsgBox(const QString& text, int style, const QString& title)
+{
+    MessageRequest request;
+    request.text = text;
+    request.style = style;
+    request.title = title.isEmpty() ? appTitle() : title;
+    return ui().messageBox(request);
+}
+
+} // namespace rlv::platform
+
+namespace rlv::platform {
+
+QString& applicationHelpFile()
+{
+    static QString file = QStringLiteral("rlv-help-bm.hlp");
+    return file;
+}
+
+void showHelp(const QString& file, int context)
+{
+    HelpRequest request;
+    request.file = file;
+    request.command = 1;
+    request.context = context;
+    ui().help(request);
+}
+
+} // namespace rlv::platform

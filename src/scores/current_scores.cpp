@@ -1,0 +1,36 @@
+#include "scores/current_scores.h"
+
+namespace rlv {
+
+AppState& state()
+{
+    static AppState s;
+    return s;
+}
+
+void wissen_scores()
+{
+    AppState& s = state();
+    for (int seg = 1; seg <= 8; ++seg) {
+        s.scores.scores_A[seg] = 0;
+        s.scores.scores_B[seg] = 0;
+    }
+    for (int q = 1; q <= 9; ++q) {
+        s.answers.antwoorden_A2[q] = 0;
+        s.answers.antwoorden_B2[q] = 0;
+    }
+    for (int i = 1; i <= 32; ++i) {
+        s.answers.antwoorden_A1[i] = 0;
+        s.answers.antwoorden_B1[i] = 0;
+    }
+    s.client.voornaam.clear();
+    s.client.naam.clear();
+    s.client.geslacht.clear();
+    s.client.leeftijd.clear();
+    s.client.ingevuld_door.clear();
+    for (int f = 0; f <= 10; ++f)
+        s.statusvlaggen[f] = 0;
+    s.scores.inconsistentie = 0;
+}
+
+} // namespace rlv

@@ -1,0 +1,26 @@
+#include "shell/application.h"
+
+#include "platform/programfolder.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace rlv {
+
+void prepareApplication(QApplication& app)
+{
+    app.setApplicationName(platform::appTitle());
+    app.setApplicationDisplayName(platform::appTitle());
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Qt's own dialogs in Dutch; our boxes set their own Dutch button texts.
+    static QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+    platform::enterProgramFolder();
+}
+
+} // namespace rlv

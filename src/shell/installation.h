@@ -1,0 +1,21 @@
+// The content of an installation: the names and biographies of the about
+// screen and the lines of the address text, read from the program's data.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rlv {
+
+struct Installation {
+    QString naamProgrammeur, naamAuteur1, naamAuteur2;
+    QStringList tekstProgrammeur, tekstAuteur1, tekstAuteur2; // one paragraph a line
+    QStringList adresregels;                                    // shown as they stand
+};
+
+// Parses the installation text ("[section]" headings, "#" comment lines
+// before the first section).
+Installation parseInstallation(const QString& text);
+const Installation& installation();
+
+} // namespace rlv
