@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "scores/current_scores.h"
 #include "shell/openingsscherm.h"
+#include "shell/registry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ MDIForm1::MDIForm1()
     m_host = std::make_unique<ScreenHost>(m_area);
     m_host->onActiveChanged = [this](ChildScreen* s) { updateMenuBar(s); };
 
-    registerShellScreens();
+    registerAllScreens();
     buildToolbars();
     buildMenus();
     updateMenuBar(nullptr);

@@ -1,0 +1,13 @@
+#include "shell/registry.h"
+
+#include "shell/mainwindow.h"
+
+namespace rlv {
+
+void registerAllScreens()
+{
+    registerShellScreens();
+    // Each part of the program adds its own screens below, one call a part.
+}
+
+} // namespace rlv
