@@ -273,18 +273,25 @@ void TestShell::screenProtocol()
 void TestShell::unknownScreenDoesNothing()
 {
     frame->tonen_vragenlijstmenu();
-    for (const char* key : {"makenlijst", "typ_in", "scores_scherm", "rlv-scores_laden", "rlv-scores_bewaren"}) {
-        frame->toolbar1().click(QLatin1String(key));
-        QVERIFY(frame->toolbar1().isEnabled());
-        QVERIFY(frame->toolbar1().visible(18));
-        for (int i = 1; i <= 18; ++i)
-            QVERIFY2(!frame->toolbar1().pressed(i), key);
-    }
+    // The report screen is not part of this program: its (hidden) entries do nothing.
+    ToolbarModel& t = frame->toolbar1();
+    t.setVisible(10, true);
+    t.click(QStringLiteral("verslag_scherm"));
+    QVERIFY(t.isEnabled());
+    QVERIFY(t.visible(18));
+    for (int i = 1; i <= 18; ++i)
+        QVERIFY(!t.pressed(i));
+    QAction* item = frame->menuItem(QStringLiteral("Scherm_Verslag"));
+    item->setVisible(true);
+    item->setEnabled(true);
+    item->trigger();
+    QVERIFY(t.isEnabled());
+    QVERIFY(!t.pressed(10));
     QCOMPARE(frame->host().loadedNames(), QStringList{QStringLiteral("openingsscherm")});
     // A key without an action does nothing.
-    frame->toolbar1().setVisible(11, true);
-    frame->toolbar1().click(11);
-    QVERIFY(frame->toolbar1().isEnabled());
+    t.setVisible(11, true);
+    t.click(11);
+    QVERIFY(t.isEnabled());
 }
 
 void TestShell::messageOnActivationOnce()

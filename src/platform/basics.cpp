@@ -1,6 +1,6 @@
 #include "platform/basics.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <charconv>
 #include <cmath>

@@ -14,6 +14,7 @@ namespace rlv::platform {
 // a minus sign otherwise (" 5", "-3", " 2.5").
 QString numText(long long value);
 QString numText(double value);
+inline QString numText(int value) { return numText(static_cast<long long>(value)); }
 
 // The shortest decimal form of a value, with "." as the decimal sign
 // whatever the locale ("2", "2.5", "-0.125").

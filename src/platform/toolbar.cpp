@@ -3,6 +3,8 @@
 #include "platform/programfolder.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QIcon>
 
 namespace rlv::platform {
@@ -99,6 +101,27 @@ void ToolbarModel::setButtonEnabled(int index, bool e)
     emit changed();
 }
 
+void ToolbarModel::setTooltip(int index, const QString& tooltip)
+{
+    if (!valid(index) || m_buttons[index - 1].spec.tooltip == tooltip)
+        return;
+    m_buttons[index - 1].spec.tooltip = tooltip;
+    emit changed();
+}
+
+void ToolbarModel::setCaption(int index, const QString& caption)
+{
+    if (!valid(index) || m_buttons[index - 1].spec.caption == caption)
+        return;
+    m_buttons[index - 1].spec.caption = caption;
+    emit changed();
+}
+
+QString ToolbarModel::caption(int index) const
+{
+    return valid(index) ? m_buttons[index - 1].spec.caption : QString();
+}
+
 void ToolbarModel::setEnabled(bool e)
 {
     if (m_enabled == e)
@@ -135,14 +158,18 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bool captions = false;
+    for (int i = 1; i <= model->count(); ++i)
+        captions = captions || !model->caption(i).isEmpty();
+    setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     setContextMenuPolicy(Qt::PreventContextMenu);
     for (int i = 1; i <= model->count(); ++i) {
         QAction* a = nullptr;
         if (model->style(i) == ButtonStyle::Separator) {
             a = addSeparator();
         } else {
-            a = addAction(images ? images->icon(model->image(i)) : QIcon(), model->key(i));
+            a = addAction(images ? images->icon(model->image(i)) : QIcon(),
+                          model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
             a->setObjectName(model->key(i));
             a->setToolTip(model->tooltip(i));
             a->setCheckable(true); // code may show any button pressed
@@ -171,8 +198,62 @@ void ToolbarWidget::sync()
         if (m_model->style(i) == ButtonStyle::Separator)
             continue;
         a->setEnabled(m_model->buttonEnabled(i));
+        a->setToolTip(m_model->tooltip(i));
+        if (!m_model->caption(i).isEmpty())
+            a->setText(m_model->caption(i));
         if (a->isChecked() != m_model->pressed(i))
             a->setChecked(m_model->pressed(i));
+    }
+}
+
+ButtonRowWidget::ButtonRowWidget(ToolbarModel* model, int buttonWidth, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    setObjectName(model->objectName() + QStringLiteral("_knoppen"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    for (int i = 1; i <= model->count(); ++i) {
+        if (model->style(i) == ButtonStyle::Separator) {
+            m_buttons.append(nullptr);
+            continue;
+        }
+        auto* b = new QToolButton(this);
+        b->setObjectName(model->key(i));
+        b->setCheckable(true);
+        b->setText(model->caption(i));
+        b->setToolTip(model->tooltip(i));
+        b->setFixedWidth(buttonWidth);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            m_model->click(i);
+            sync();
+        });
+        layout->addWidget(b);
+        m_buttons.append(b);
+    }
+    layout->addStretch(1);
+    connect(model, &ToolbarModel::changed, this, &ButtonRowWidget::sync);
+    sync();
+}
+
+QAbstractButton* ButtonRowWidget::button(int index) const
+{
+    return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;
+}
+
+void ButtonRowWidget::sync()
+{
+    setEnabled(m_model->isEnabled());
+    for (int i = 1; i <= m_buttons.size(); ++i) {
+        QAbstractButton* b = m_buttons[i - 1];
+        if (!b)
+            continue;
+        b->setVisible(m_model->visible(i));
+        b->setEnabled(m_model->buttonEnabled(i));
+        b->setText(m_model->caption(i));
+        if (b->isChecked() != m_model->pressed(i))
+            b->setChecked(m_model->pressed(i));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 class QAction;
+class QAbstractButton;
 
 namespace rlv::platform {
 
@@ -21,6 +22,7 @@ struct ToolButtonSpec {
     int image = 0;
     QString key;
     QString tooltip;
+    QString caption; // shown as text where there is one
     bool visible = true;
     bool enabled = true;
 };
@@ -52,6 +54,9 @@ public:
     void setPressed(int index, bool pressed);
     void setVisible(int index, bool visible);
     void setButtonEnabled(int index, bool enabled);
+    void setTooltip(int index, const QString& tooltip);
+    void setCaption(int index, const QString& caption);
+    QString caption(int index) const;
     void setEnabled(bool enabled);
 
     bool pressed(const QString& key) const { return pressed(indexOf(key)); }
@@ -93,6 +98,21 @@ private:
 
     ToolbarModel* m_model;
     QList<QAction*> m_actions; // index - 1; separators included
+};
+
+// A compact row of captioned buttons mirroring a model, laid out edge to
+// edge (the answer rows of the typing-in screen).
+class ButtonRowWidget : public QWidget {
+    Q_OBJECT
+public:
+    ButtonRowWidget(ToolbarModel* model, int buttonWidth, QWidget* parent = nullptr);
+    ToolbarModel* model() const { return m_model; }
+    QAbstractButton* button(int index) const;
+
+private:
+    void sync();
+    ToolbarModel* m_model;
+    QList<QAbstractButton*> m_buttons; // index - 1; nullptr for separators
 };
 
 // Numbered 32 x 32 pictures of a toolbar, looked up by number.

@@ -33,4 +33,12 @@ void wissen_scores()
     s.scores.inconsistentie = 0;
 }
 
+QString scoresInMemoryQuestion(const QString& naam, const QString& closing, const QString& question)
+{
+    const QString lfcr = QStringLiteral("\n\r");
+    return QStringLiteral(" De scores van ") + naam.toUpper() + QStringLiteral(" zijn nog in het geheugen!") + lfcr + lfcr
+           + QStringLiteral("Als u kiest om verder te gaan gaan die scores verloren") + lfcr + closing + lfcr + lfcr
+           + question;
+}
+
 } // namespace rlv

@@ -82,4 +82,8 @@ AppState& state();
 // Clears the current scores but the surname and the date.
 void wissen_scores();
 
+// The question before scores in memory are dropped: " De scores van NAAM
+// zijn nog in het geheugen!" and two closing lines that name the action.
+QString scoresInMemoryQuestion(const QString& naam, const QString& closing, const QString& question);
+
 } // namespace rlv

@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +21,7 @@ void prepareApplication(QApplication& app)
     if (qtTranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
+    app.setWindowIcon(QIcon(platform::programFile(QStringLiteral("rlv.png"))));
     platform::enterProgramFolder();
 }
 

@@ -47,6 +47,8 @@ void addCaptionBox(QWidget* toolbar, const QString& boxName, const QString& labe
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
     pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black); // also while the toolbar is disabled
+    pal.setColor(QPalette::Disabled, QPalette::Window, vbColor(0x00C0C0C0));
     label->setPalette(pal);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(0, 0, box->width(), box->height());
@@ -469,12 +471,9 @@ void MDIForm1::volgsysteemLaden()
     if (!ScreenHost::isRegistered(QStringLiteral("Volgladen")))
         return;
     if (state().statusvlaggen[flag::volgscores_geladen] == 1) {
-        const QString lf = QStringLiteral("\n"), cr = QStringLiteral("\r");
-        const QString text = QStringLiteral(" De scores van ") + followUpStore().volg_namen[1].toUpper()
-                             + QStringLiteral(" zijn nog in het geheugen!") + lf + cr + lf + cr
-                             + QStringLiteral("Als u kiest om verder te gaan gaan die scores verloren") + lf + cr
-                             + QStringLiteral("en kunt u nieuwe vragenlijsten invullen.") + lf + cr + lf + cr
-                             + QStringLiteral("Verder met invullen nieuwe vragenlijsten?");
+        const QString text = scoresInMemoryQuestion(followUpStore().volg_namen[1],
+                                                    QStringLiteral("en kunt u nieuwe vragenlijsten invullen."),
+                                                    QStringLiteral("Verder met invullen nieuwe vragenlijsten?"));
         if (MsgBox(text, vbExclamation + vbYesNo + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes)
             return;
     }
