@@ -75,6 +75,11 @@ struct NamedImage {
 
 QList<NamedImage> drawPictograms();
 
+// Questionnaire screens (groups.cpp): the ten B2 group bitmaps for the
+// program folder, and the pictograms of their buttons for "pictogrammen".
+QList<NamedImage> drawGroupPictures();
+QList<NamedImage> drawQuestionnairePictograms();
+
 // Writers; on failure they return false and set a message.
 bool writeBmp24(const QImage& image, const QString& path, QString* error);
 bool writePng(const QImage& image, const QString& path, QString* error);

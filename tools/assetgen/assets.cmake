@@ -21,6 +21,7 @@ add_executable(rlv_assetgen
     "${RLV_ASSETGEN_DIR}/imageio.cpp"
     "${RLV_ASSETGEN_DIR}/pictograms.cpp"
     "${RLV_ASSETGEN_DIR}/pictures.cpp"
+    "${RLV_ASSETGEN_DIR}/groups.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/helpfile.h"
     "${RLV_SOURCE_ROOT}/src/platform/helpfile.cpp"
 )
@@ -58,6 +59,17 @@ list(APPEND RLV_ASSET_FILES
     "${RLV_PROGRAM_DIR}/rlv-help-bm.hlp"
     "${RLV_PROGRAM_DIR}/rlv-help.hlp"
 )
+
+# Questionnaire screens (groups.cpp): B2 group bitmaps and button pictures.
+foreach(name IN ITEMS "+++" "++0" "++-" "+00" "+0-" plusminmin "000" "00-" nulminmin minminmin)
+    list(APPEND RLV_ASSET_FILES "${RLV_PROGRAM_DIR}/${name}.bmp")
+endforeach()
+foreach(name IN ITEMS groepskeuze_0 groepskeuze_1 groepskeuze_2 groepskeuze_3 groepskeuze_4
+        groepskeuze_5 groepskeuze_6 groepskeuze_7 groepskeuze_8 groepskeuze_9
+        vragenlijst_stop vragenlijst_stop_in vragenlijst_vorige vragenlijst_volgende
+        vragenlijst_b2_stop vragenlijst_b2_help vragenlijst_b2_terug)
+    list(APPEND RLV_ASSET_FILES "${RLV_PROGRAM_DIR}/pictogrammen/${name}.png")
+endforeach()
 
 add_custom_command(
     OUTPUT ${RLV_ASSET_FILES}
