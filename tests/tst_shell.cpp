@@ -106,7 +106,6 @@ private:
 void TestShell::initTestCase()
 {
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
-    registerProbes();
 }
 
 void TestShell::init()
@@ -115,6 +114,7 @@ void TestShell::init()
     followUpStore() = FollowUpStore{};
     seam = std::make_unique<ScriptedUi>();
     frame = std::make_unique<MDIForm1>();
+    registerProbes(); // in place of the real screens of those names
     frame->show();
     frame->activateOnce();
 }

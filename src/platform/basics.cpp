@@ -66,6 +66,11 @@ int twipsToPixels(double twips)
     return int(roundHalfEven(twips / twipsPerPixel));
 }
 
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
 double pixelsToTwips(double pixels)
 {
     return pixels * twipsPerPixel;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -31,6 +32,8 @@ QColor vbColor(std::uint32_t bbggrr);
 // 15 twips make one screen pixel.
 constexpr int twipsPerPixel = 15;
 int twipsToPixels(double twips); // rounded half to even
+// A rectangle given in twips, in pixels.
+QRect twipsRect(int left, int top, int width, int height);
 double pixelsToTwips(double pixels);
 
 // Error numbers the program reports.

@@ -24,11 +24,6 @@ using namespace platform;
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 enum class RowKind { A1, A2, B1, B2 };
 
 RowKind kindOf(int r)
@@ -106,10 +101,10 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
         QRect place;
         QWidget* page = nullptr;
         switch (kind) {
-        case RowKind::A1: page = pages[0]; place = twips(columns4[r / 4], linesA1[r % 4], 2385, 600); break;
-        case RowKind::A2: page = pages[1]; place = twips(columnsA2[(r - 16) / 4], linesA2[(r - 16) % 4], 1785, 600); break;
-        case RowKind::B1: page = pages[2]; place = twips(columns4[(r - 24) / 4], linesB1[(r - 24) % 4], 2385, 600); break;
-        case RowKind::B2: page = pages[3]; place = twips(600, linesB2[r - 40], 8265, 630); break;
+        case RowKind::A1: page = pages[0]; place = twipsRect(columns4[r / 4], linesA1[r % 4], 2385, 600); break;
+        case RowKind::A2: page = pages[1]; place = twipsRect(columnsA2[(r - 16) / 4], linesA2[(r - 16) % 4], 1785, 600); break;
+        case RowKind::B1: page = pages[2]; place = twipsRect(columns4[(r - 24) / 4], linesB1[(r - 24) % 4], 2385, 600); break;
+        case RowKind::B2: page = pages[3]; place = twipsRect(600, linesB2[r - 40], 8265, 630); break;
         }
         auto* rowFrame = new QFrame(page);
         rowFrame->setObjectName(QStringLiteral("Toolbar1_%1").arg(r));
@@ -149,7 +144,7 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
 
     m_done = new QPushButton(pages[3]);
     m_done->setObjectName(QStringLiteral("Command1"));
-    m_done->setGeometry(twips(9600, 600, 945, 4440));
+    m_done->setGeometry(twipsRect(9600, 600, 945, 4440));
     auto* doneLayout = new QVBoxLayout(m_done);
     doneLayout->setContentsMargins(2, 6, 2, 6);
     auto* doneIcon = new QLabel(m_done);

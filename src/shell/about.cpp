@@ -23,11 +23,6 @@ namespace {
 const QString LF = QStringLiteral("\n");
 const QString CR = QStringLiteral("\r");
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 QPalette greyBack(QPalette pal)
 {
     pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));

@@ -31,11 +31,6 @@ QString standaardInvuldatum(const QDate& date)
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 struct BoxSpec {
     const char* label;
     const char* caption;
@@ -54,19 +49,19 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
 
     auto* frame = new QGroupBox(QStringLiteral("Gegevens"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twips(240, 360, 6375, 5115));
+    frame->setGeometry(twipsRect(240, 360, 6375, 5115));
     frame->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
     QPalette fp = frame->palette();
     fp.setColor(QPalette::WindowText, vbColor(0x00808080));
     frame->setPalette(fp);
 
     const BoxSpec specs[6] = {
-        {"Label1", "voornaam:", twips(435, 450, 1575, 375), twips(2190, 360, 2025, 495), 10, ""},
-        {"Label2", "achternaam:", twips(315, 1050, 1695, 495), twips(2190, 948, 3345, 495), 15, ""},
-        {"Label3", "geslacht m/v:", twips(75, 1890, 1935, 495), twips(2175, 1800, 495, 495), 1, ""},
-        {"Label4", "leeftijd:", twips(795, 2490, 1215, 495), twips(2175, 2400, 495, 495), 3, " "},
-        {"Label5", "ingevuld door:", twips(90, 3450, 1935, 495), twips(2160, 3360, 3375, 480), 25, ""},
-        {"Label6", "invuldatum:", twips(315, 4050, 1695, 495), twips(2160, 3960, 3375, 495), 20, " "},
+        {"Label1", "voornaam:", twipsRect(435, 450, 1575, 375), twipsRect(2190, 360, 2025, 495), 10, ""},
+        {"Label2", "achternaam:", twipsRect(315, 1050, 1695, 495), twipsRect(2190, 948, 3345, 495), 15, ""},
+        {"Label3", "geslacht m/v:", twipsRect(75, 1890, 1935, 495), twipsRect(2175, 1800, 495, 495), 1, ""},
+        {"Label4", "leeftijd:", twipsRect(795, 2490, 1215, 495), twipsRect(2175, 2400, 495, 495), 3, " "},
+        {"Label5", "ingevuld door:", twipsRect(90, 3450, 1935, 495), twipsRect(2160, 3360, 3375, 480), 25, ""},
+        {"Label6", "invuldatum:", twipsRect(315, 4050, 1695, 495), twipsRect(2160, 3960, 3375, 495), 20, " "},
     };
     for (int i = 0; i < 6; ++i) {
         auto* label = new QLabel(QString::fromUtf8(specs[i].caption), frame);
@@ -92,7 +87,7 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
     }
     auto* picture = new QLabel(frame);
     picture->setObjectName(QStringLiteral("Picture2"));
-    picture->setGeometry(twips(3600, 1560, 1935, 1695));
+    picture->setGeometry(twipsRect(3600, 1560, 1935, 1695));
 
     for (int i = 0; i < 6; ++i) {
         connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { changed(i + 1); });

@@ -1,9 +1,12 @@
 #include "shell/registry.h"
 
 #include "questionnaires/typ_in.h"
+#include "questionnaires/vragenlijst_a1.h"
+#include "questionnaires/vragenlijst_b2.h"
 #include "scores/scorefile_screens.h"
 #include "shell/gegevens.h"
 #include "shell/mainwindow.h"
+#include "shell/uitleg.h"
 
 namespace rlv {
 
@@ -14,6 +17,9 @@ void registerAllScreens()
     registerGegevens();
     registerTypIn();
     registerScoreFileScreens();
+    registerUitleg();
+    registerVragenlijstA1();
+    registerVragenlijstB2();
 }
 
 } // namespace rlv
