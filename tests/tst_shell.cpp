@@ -115,6 +115,8 @@ void TestShell::init()
     followUpStore() = FollowUpStore{};
     seam = std::make_unique<ScriptedUi>();
     frame = std::make_unique<MDIForm1>();
+    // The frame registers the program's own screens; the stand-ins take their place.
+    registerProbes();
     frame->show();
     frame->activateOnce();
 }

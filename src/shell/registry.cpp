@@ -1,6 +1,7 @@
 #include "shell/registry.h"
 
 #include "shell/mainwindow.h"
+#include "wheels/wheel_screens.h"
 
 namespace rlv {
 
@@ -8,6 +9,7 @@ void registerAllScreens()
 {
     registerShellScreens();
     // Each part of the program adds its own screens below, one call a part.
+    registerWheelScreens();
 }
 
 } // namespace rlv

@@ -74,6 +74,7 @@ struct NamedImage {
 };
 
 QList<NamedImage> drawPictograms();
+QList<NamedImage> drawFigures(); // the figure pictures around the B-wiel
 
 // Writers; on failure they return false and set a message.
 bool writeBmp24(const QImage& image, const QString& path, QString* error);
