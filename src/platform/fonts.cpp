@@ -24,4 +24,11 @@ QFont namedFont(const QString& family, double pointSize, bool bold, bool italic)
     return font;
 }
 
+std::optional<double> averageCharWidthEm(const QString& namedFamily, bool bold)
+{
+    if (installedFamily(namedFamily) == QLatin1String("Liberation Sans"))
+        return (bold ? 983.0 : 904.0) / 2048.0;
+    return std::nullopt;
+}
+
 } // namespace rlv::platform

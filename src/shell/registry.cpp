@@ -7,6 +7,7 @@
 #include "shell/gegevens.h"
 #include "shell/mainwindow.h"
 #include "shell/uitleg.h"
+#include "wheels/wheel_screens.h"
 
 namespace rlv {
 
@@ -20,6 +21,7 @@ void registerAllScreens()
     registerUitleg();
     registerVragenlijstA1();
     registerVragenlijstB2();
+    registerWheelScreens();
 }
 
 } // namespace rlv

@@ -74,6 +74,7 @@ struct NamedImage {
 };
 
 QList<NamedImage> drawPictograms();
+QList<NamedImage> drawFigures(); // the figure pictures around the B-wiel
 
 // Questionnaire screens (groups.cpp): the ten B2 group bitmaps for the
 // program folder, and the pictograms of their buttons for "pictogrammen".

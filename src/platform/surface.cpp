@@ -1,0 +1,496 @@
+#include "platform/surface.h"
+
+#include "platform/basics.h"
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <cmath>
+
+namespace rlv::platform {
+
+namespace {
+
+// The resolution of the screen the layouts were made for.
+constexpr int screenDpi = 96;
+constexpr double dotsPerMetreAt96 = 3780; // reads back as 96 dots per inch
+
+const QImage& metricsImage()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        setScreenResolution(i);
+        return i;
+    }();
+    return image;
+}
+
+// A tab column stepped past when the cursor stands beyond it by more than
+// rounding noise.
+constexpr double tabSlack = 1e-9;
+
+} // namespace
+
+PrintItem Num(long long value)
+{
+    return PrintItem(numText(value) + QLatin1Char(' '));
+}
+
+void setScreenResolution(QImage& image)
+{
+    image.setDotsPerMeterX(int(dotsPerMetreAt96));
+    image.setDotsPerMeterY(int(dotsPerMetreAt96));
+}
+
+Surface::Surface(double unitsPerInch) : m_unitsPerInch(unitsPerInch) {}
+
+Surface::~Surface() = default;
+
+QFont Surface::currentFont() const
+{
+    return namedFont(m_state.fontName, m_state.fontSize > 0 ? m_state.fontSize : 1, m_state.fontBold, m_state.fontItalic);
+}
+
+const QPaintDevice* Surface::metricsDevice() const
+{
+    return &metricsImage();
+}
+
+double Surface::deviceScale() const
+{
+    return metricsDevice()->logicalDpiX() / m_unitsPerInch;
+}
+
+double Surface::textWidth(const QString& text) const
+{
+    return QFontMetricsF(currentFont(), metricsDevice()).horizontalAdvance(text) / deviceScale();
+}
+
+double Surface::textHeight() const
+{
+    return QFontMetricsF(currentFont(), metricsDevice()).lineSpacing() / deviceScale();
+}
+
+double Surface::averageCharWidth() const
+{
+    if (const std::optional<double> em = averageCharWidthEm(m_state.fontName, m_state.fontBold))
+        return *em * m_state.fontSize * m_unitsPerInch / 72.0;
+    return QFontMetricsF(currentFont(), metricsDevice()).averageCharWidth() / deviceScale();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2)
+{
+    line(x1, y1, x2, y2, m_state.foreColor);
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    doLine(x1, y1, x2, y2, color);
+    setCurrent(x2, y2);
+}
+
+void Surface::box(double x1, double y1, double x2, double y2)
+{
+    box(x1, y1, x2, y2, m_state.foreColor);
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    doBox(x1, y1, x2, y2, color, false);
+    setCurrent(x2, y2);
+}
+
+void Surface::filledBox(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    doBox(x1, y1, x2, y2, color, true);
+    setCurrent(x2, y2);
+}
+
+void Surface::circle(double x, double y, double radius)
+{
+    circle(x, y, radius, m_state.foreColor);
+}
+
+void Surface::circle(double x, double y, double radius, const QColor& color)
+{
+    doCircle(x, y, radius, color);
+    setCurrent(x, y);
+}
+
+void Surface::pie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline)
+{
+    doPie(x, y, radius, startAngle, endAngle, outline);
+    setCurrent(x, y);
+}
+
+void Surface::paintPicture(const QImage& image, double x, double y, double width, double height)
+{
+    doPicture(image, x, y, width, height);
+}
+
+void Surface::print(const QList<PrintItem>& items, LineEnd end)
+{
+    for (const PrintItem& item : items) {
+        if (item.kind == PrintItem::Tab) {
+            const double x = tabX(item.column < 1 ? 1 : item.column);
+            if (m_state.currentX > x + tabSlack)
+                m_state.currentY += textHeight();
+            m_state.currentX = x;
+            continue;
+        }
+        if (!item.text.isEmpty())
+            doText(m_state.currentX, m_state.currentY, item.text);
+        m_state.currentX += textWidth(item.text);
+    }
+    if (end == LineEnd::End) {
+        m_state.currentX = 0;
+        m_state.currentY += textHeight();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+PainterSurface::PainterSurface(QPaintDevice* device, double unitsPerInch) : Surface(unitsPerInch), m_device(device) {}
+
+PainterSurface::~PainterSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+double PainterSurface::scaleWidth() const
+{
+    return m_device->width() / deviceScale();
+}
+
+double PainterSurface::scaleHeight() const
+{
+    return m_device->height() / deviceScale();
+}
+
+void PainterSurface::endDoc()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QPainter& PainterSurface::painter()
+{
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(m_device))
+            throw AppError(err::PrinterError); // no device to draw on: the drawing stops here
+        // Shapes are drawn without antialiasing, as the classic surfaces
+        // are; so is text at screen resolution (see crispText), because the
+        // screens draw their pictures again over themselves and blended
+        // glyph edges would darken with every drawing.
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, m_device->logicalDpiX() > 2 * screenDpi);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
+    const double k = deviceScale();
+    m_painter.setWorldTransform(QTransform::fromScale(k, k));
+    return m_painter;
+}
+
+QPen PainterSurface::pen(const QColor& color) const
+{
+    const DrawState& s = state();
+    if (s.drawStyle == DrawStyle::Invisible)
+        return QPen(Qt::NoPen);
+    QPen p(color);
+    p.setCosmetic(true);
+    p.setWidth(s.drawWidth);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (s.drawWidth == 1 && s.drawStyle != DrawStyle::Solid && s.drawStyle != DrawStyle::InsideSolid) {
+        // The classic patterns in screen dots, kept the same length on paper.
+        QList<qreal> pattern;
+        switch (s.drawStyle) {
+        case DrawStyle::Dash: pattern = {18, 6}; break;
+        case DrawStyle::Dot: pattern = {3, 3}; break;
+        case DrawStyle::DashDot: pattern = {9, 6, 3, 6}; break;
+        case DrawStyle::DashDotDot: pattern = {9, 3, 3, 3, 3, 3}; break;
+        default: break;
+        }
+        const double dotsPerScreenDot = std::max(1.0, m_device->logicalDpiX() / double(screenDpi));
+        for (qreal& v : pattern)
+            v *= dotsPerScreenDot;
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern(pattern);
+    }
+    return p;
+}
+
+void PainterSurface::hatch(const QPainterPath& shape, FillStyle style, const QColor& color)
+{
+    // Hatch lines stand on a grid of the device, 8 screen dots apart whatever
+    // the resolution, so that they read as lines on paper too.
+    QPainter& p = painter();
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    const QRectF area = p.worldTransform().mapRect(shape.boundingRect()).adjusted(-2, -2, 2, 2);
+    p.resetTransform();
+    const double scale = std::max(1.0, m_device->logicalDpiX() / double(screenDpi));
+    const double step = 8 * scale;
+    QPen linePen(color);
+    linePen.setCosmetic(true);
+    linePen.setWidth(int(std::lround(scale)));
+    p.setPen(linePen);
+    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
+    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
+    const bool up = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
+    const bool down = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+    const double half = 0.5; // centre of a device dot
+    if (vertical)
+        for (double x = std::floor(area.left() / step) * step; x <= area.right(); x += step)
+            p.drawLine(QPointF(x + half, area.top()), QPointF(x + half, area.bottom()));
+    if (horizontal)
+        for (double y = std::floor(area.top() / step) * step; y <= area.bottom(); y += step)
+            p.drawLine(QPointF(area.left(), y + half), QPointF(area.right(), y + half));
+    const double span = area.width() + area.height();
+    if (down) // x - y constant
+        for (double c = std::floor((area.left() - area.bottom()) / step) * step; c <= area.right() - area.top(); c += step)
+            p.drawLine(QPointF(area.top() + c + half, area.top() + half),
+                       QPointF(area.top() + c + span + half, area.top() + span + half));
+    if (up) // x + y constant
+        for (double c = std::floor((area.left() + area.top()) / step) * step; c <= area.right() + area.bottom(); c += step)
+            p.drawLine(QPointF(c - area.top() + half, area.top() + half),
+                       QPointF(c - area.top() - span + half, area.top() + span + half));
+    p.restore();
+}
+
+void PainterSurface::fillAndOutline(const QPainterPath& shape, const QColor& outline)
+{
+    QPainter& p = painter();
+    const DrawState& s = state();
+    switch (s.fillStyle) {
+    case FillStyle::Solid:
+        p.fillPath(shape, s.fillColor);
+        break;
+    case FillStyle::Transparent:
+        break; // really empty: what lies behind shows
+    default:
+        hatch(shape, s.fillStyle, s.fillColor);
+        break;
+    }
+    QPainter& q = painter();
+    q.strokePath(shape, pen(outline));
+}
+
+void PainterSurface::doLine(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    QPainter& p = painter();
+    p.setPen(pen(color));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::doBox(double x1, double y1, double x2, double y2, const QColor& outline, bool filledInOutline)
+{
+    QPainterPath shape;
+    shape.addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    if (filledInOutline) {
+        QPainter& p = painter();
+        p.fillPath(shape, outline);
+        p.strokePath(shape, pen(outline));
+        return;
+    }
+    fillAndOutline(shape, outline);
+}
+
+void PainterSurface::doCircle(double x, double y, double radius, const QColor& outline)
+{
+    if (!(radius > 0))
+        return;
+    QPainterPath shape;
+    shape.addEllipse(QPointF(x, y), radius, radius);
+    fillAndOutline(shape, outline);
+}
+
+void PainterSurface::doPie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline)
+{
+    if (!(radius > 0))
+        return; // a pie of radius 0 draws nothing
+    constexpr double degreesPerRadian = 180.0 / M_PI;
+    double sweep = endAngle - startAngle;
+    if (sweep < 0)
+        sweep += 2 * M_PI;
+    QPainterPath shape;
+    shape.moveTo(x, y);
+    shape.arcTo(QRectF(x - radius, y - radius, 2 * radius, 2 * radius), startAngle * degreesPerRadian,
+                sweep * degreesPerRadian);
+    shape.closeSubpath();
+    fillAndOutline(shape, outline);
+}
+
+void PainterSurface::doPicture(const QImage& image, double x, double y, double width, double height)
+{
+    if (image.isNull())
+        return;
+    painter().drawImage(QRectF(x, y, width, height), image);
+}
+
+void PainterSurface::doText(double x, double y, const QString& text)
+{
+    // Text is laid out in device dots, so that point sizes mean what they say.
+    QPainter& p = painter();
+    const double k = deviceScale();
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, m_device);
+    const QPointF origin(x * k, y * k);
+    p.save();
+    p.resetTransform();
+    if (p.testRenderHint(QPainter::TextAntialiasing)) {
+        p.setFont(font);
+        p.setPen(state().foreColor);
+        p.drawText(origin + QPointF(0, metrics.ascent()), text);
+    } else {
+        p.drawImage(QPointF(std::floor(origin.x()) - 1, std::floor(origin.y()) - 1),
+                    crispText(text, font, metrics, origin, state().foreColor));
+    }
+    p.restore();
+}
+
+QImage PainterSurface::crispText(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF origin,
+                                 const QColor& color) const
+{
+    // The glyphs are drawn smooth on a layer of their own, and every dot
+    // they cover well enough is then set in the text colour: the text looks
+    // like a screen font and drawing it again leaves it as it was.
+    constexpr int coverage = 96; // of 255
+    const QPointF offset(origin.x() - std::floor(origin.x()) + 1, origin.y() - std::floor(origin.y()) + 1);
+    QImage layer(int(std::ceil(metrics.horizontalAdvance(text) + metrics.maxWidth())) + 3,
+                 int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
+    layer.setDotsPerMeterX(int(std::lround(m_device->logicalDpiX() / 0.0254)));
+    layer.setDotsPerMeterY(int(std::lround(m_device->logicalDpiY() / 0.0254)));
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setRenderHint(QPainter::TextAntialiasing, true);
+        q.setFont(font);
+        q.setPen(Qt::black);
+        q.drawText(offset + QPointF(0, metrics.ascent()), text);
+    }
+    const QRgb ink = color.rgb() | 0xFF000000u;
+    for (int row = 0; row < layer.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(row));
+        for (int col = 0; col < layer.width(); ++col)
+            line[col] = qAlpha(line[col]) >= coverage ? ink : 0u;
+    }
+    return layer;
+}
+
+// ---------------------------------------------------------------------------
+
+QImage ImageSurface::makeImage(int w, int h, const QColor& background)
+{
+    QImage image(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    setScreenResolution(image);
+    image.fill(background);
+    return image;
+}
+
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, double unitsPerInch, const QColor& background)
+    : ImageSurface(std::make_unique<QImage>(makeImage(widthPixels, heightPixels, background)), unitsPerInch)
+{
+}
+
+ImageSurface::ImageSurface(std::unique_ptr<QImage> image, double unitsPerInch)
+    : PainterSurface(image.get(), unitsPerInch), m_image(std::move(image))
+{
+}
+
+ImageSurface::~ImageSurface()
+{
+    endDoc(); // before the image goes
+}
+
+const QImage& ImageSurface::image()
+{
+    endDoc();
+    return *m_image;
+}
+
+// ---------------------------------------------------------------------------
+
+RecordingSurface::RecordingSurface(double unitsPerInch, double scaleWidth, double scaleHeight)
+    : Surface(unitsPerInch), m_width(scaleWidth), m_height(scaleHeight)
+{
+}
+
+RecordingSurface::RecordingSurface(double unitsPerInch, double scaleWidth, double scaleHeight, FixedMetrics metrics)
+    : Surface(unitsPerInch), m_width(scaleWidth), m_height(scaleHeight), m_fixed(metrics)
+{
+}
+
+double RecordingSurface::textWidth(const QString& text) const
+{
+    return m_fixed ? m_fixed->charWidth * text.size() : Surface::textWidth(text);
+}
+
+double RecordingSurface::textHeight() const
+{
+    return m_fixed ? m_fixed->lineHeight : Surface::textHeight();
+}
+
+double RecordingSurface::averageCharWidth() const
+{
+    return m_fixed ? m_fixed->averageCharWidth : Surface::averageCharWidth();
+}
+
+void RecordingSurface::record(const QString& op, QList<double> args, const QColor& color)
+{
+    Call call;
+    call.op = op;
+    call.args = std::move(args);
+    call.color = color;
+    call.state = state();
+    m_calls.append(call);
+}
+
+QStringList RecordingSurface::ops() const
+{
+    QStringList out;
+    for (const Call& c : m_calls)
+        out << c.op;
+    return out;
+}
+
+void RecordingSurface::endDoc()
+{
+    record(QStringLiteral("endDoc"), {});
+}
+
+void RecordingSurface::doLine(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    record(QStringLiteral("line"), {x1, y1, x2, y2}, color);
+}
+
+void RecordingSurface::doBox(double x1, double y1, double x2, double y2, const QColor& outline, bool filledInOutline)
+{
+    record(filledInOutline ? QStringLiteral("filledBox") : QStringLiteral("box"), {x1, y1, x2, y2}, outline);
+}
+
+void RecordingSurface::doCircle(double x, double y, double radius, const QColor& outline)
+{
+    record(QStringLiteral("circle"), {x, y, radius}, outline);
+}
+
+void RecordingSurface::doPie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline)
+{
+    record(QStringLiteral("pie"), {x, y, radius, startAngle, endAngle}, outline);
+}
+
+void RecordingSurface::doPicture(const QImage& image, double x, double y, double width, double height)
+{
+    record(QStringLiteral("picture"), {x, y, width, height});
+    m_calls.last().pictureSize = image.size();
+}
+
+void RecordingSurface::doText(double x, double y, const QString& text)
+{
+    record(QStringLiteral("text"), {x, y}, state().foreColor);
+    m_calls.last().text = text;
+}
+
+} // namespace rlv::platform
