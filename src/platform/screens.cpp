@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
@@ -159,6 +160,17 @@ QStringList ScreenHost::loadedNames() const
     return names;
 }
 
+void ScreenHost::showMaximizedNow(QMdiSubWindow* window)
+{
+    // Give the screen its maximised size before it is activated, so that
+    // what it draws on activation fills the area.
+    window->setGeometry(QRect(QPoint(0, 0), m_area->viewport()->size()));
+    window->showMaximized();
+    QCoreApplication::sendPostedEvents(window, QEvent::Resize);
+    if (QWidget* w = window->widget())
+        QCoreApplication::sendPostedEvents(w, QEvent::Resize);
+}
+
 ChildScreen* ScreenHost::load(const QString& name)
 {
     if (ChildScreen* s = find(name))
@@ -185,7 +197,7 @@ ChildScreen* ScreenHost::load(const QString& name)
     if (find(name) != screen)
         return nullptr; // it unloaded itself while loading
     if (screen->visibleAtLoad()) {
-        window->showMaximized();
+        showMaximizedNow(window);
         activate(screen);
     }
     return screen;
@@ -197,7 +209,7 @@ ChildScreen* ScreenHost::show(const QString& name)
     if (!screen || find(name) != screen)
         return nullptr;
     if (!screen->m_window->isVisible())
-        screen->m_window->showMaximized();
+        showMaximizedNow(screen->m_window);
     activate(screen);
     return screen;
 }

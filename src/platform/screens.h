@@ -132,6 +132,7 @@ public:
 private:
     friend class ScreenWindow;
     void activate(ChildScreen* screen);
+    void showMaximizedNow(QMdiSubWindow* window);
     void activateTopmost();
     void notifyActivation();
     void windowActivated(QMdiSubWindow* window);

@@ -206,6 +206,8 @@ public:
     {
         QFileDialog dialog(dialogParent(), request.title, request.initialDir);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        // The patterns match regardless of case; show the descriptions only.
+        dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setAcceptMode(request.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave
                                                                      : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.kind == FileDialogRequest::Save ? QFileDialog::AnyFile
