@@ -336,6 +336,19 @@ void TestShell::closeBoxRunsClosingSteps()
     QVERIFY(!frame->toolbar1().pressed(8));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // Ctrl+F4 closes the active screen the same way, frameless ones included.
+    frame->toolbarHoofdmenu().setEnabled(true);
+    frame->tonen_hoofdmenu();
+    frame->toolbarHoofdmenu().click(QStringLiteral("about"));
+    QVERIFY(frame->host().isLoaded(QStringLiteral("reclame5")));
+    QAction* ctrlF4 = frame->findChild<QAction*>(QStringLiteral("CtrlF4_sluiten"));
+    QCOMPARE(ctrlF4->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    ctrlF4->trigger();
+    QVERIFY(!frame->host().isLoaded(QStringLiteral("reclame5")));
+    QVERIFY(frame->toolbarHoofdmenu().isEnabled());
+    QVERIFY(!frame->toolbarHoofdmenu().pressed(9));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // A screen without closing steps of its own stays open.
     QVERIFY(!frame->host().active()->window()->close());
     QVERIFY(frame->host().isLoaded(QStringLiteral("openingsscherm")));

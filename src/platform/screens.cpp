@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -191,6 +192,10 @@ ChildScreen* ScreenHost::load(const QString& name)
     window->setWindowTitle(screen->windowTitle());
     screen->m_window = window;
     m_area->addSubWindow(window);
+    // Ctrl+F4 is the frame's own (closeActive), for every screen alike.
+    if (QMenu* system = window->systemMenu())
+        for (QAction* a : system->actions())
+            a->setShortcut(QKeySequence());
     window->hide();
     m_loaded.insert(name, screen);
     screen->onLoad();
@@ -233,6 +238,12 @@ void ScreenHost::unload(ChildScreen* screen)
         m_active = nullptr;
         activateTopmost();
     }
+}
+
+void ScreenHost::closeActive()
+{
+    if (m_active && m_active->m_window)
+        m_active->m_window->close(); // through the screen's own closing steps
 }
 
 void ScreenHost::activate(ChildScreen* screen)

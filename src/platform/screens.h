@@ -125,6 +125,9 @@ public:
     // Called with the new active screen each time it changes.
     std::function<void(ChildScreen*)> onActiveChanged;
 
+    // Closes the active screen as its close box would (Ctrl+F4).
+    void closeActive();
+
     // While set, closing a window skips the screen's closing steps (the program ends).
     void setEnding(bool ending) { m_ending = ending; }
     bool ending() const { return m_ending; }

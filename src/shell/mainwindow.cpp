@@ -100,6 +100,13 @@ MDIForm1::MDIForm1()
     else
         resize(1024, 768);
     setWindowState(Qt::WindowMaximized);
+
+    auto* closeScreen = new QAction(this);
+    closeScreen->setObjectName(QStringLiteral("CtrlF4_sluiten"));
+    closeScreen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    closeScreen->setShortcutContext(Qt::WindowShortcut);
+    connect(closeScreen, &QAction::triggered, this, [this] { m_host->closeActive(); });
+    addAction(closeScreen);
 }
 
 MDIForm1::~MDIForm1()
