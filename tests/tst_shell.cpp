@@ -4,6 +4,7 @@
 #include "scores/current_scores.h"
 #include "shell/about.h"
 #include "shell/installation.h"
+#include "shell/status.h"
 #include "shell/mainwindow.h"
 #include "shell/openingsscherm.h"
 
@@ -500,10 +501,16 @@ void TestShell::eindeRelavisorWithScores()
     state().client.naam = QStringLiteral("Anna Jansen");
     state().statusvlaggen[flag::scores_in_geheugen] = 1;
     frame->toolbar1().click(QStringLiteral("einde"));
-    // The exit confirmation decides; without it nothing changes.
+    // The exit confirmation decides; until it does, nothing changes.
+    QCOMPARE(frame->host().active()->objectName(), QStringLiteral("status"));
     QVERIFY(toolbarShown(QStringLiteral("Toolbar1")));
     QCOMPARE(state().client.naam, QStringLiteral("Anna Jansen"));
     QCOMPARE(state().statusvlaggen[flag::scores_in_geheugen], Integer(1));
+    // It says no: the questionnaire mode stays.
+    frame->host().find<Status>(QStringLiteral("status"))->nee();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frame->host().isLoaded(QStringLiteral("status")));
+    QVERIFY(frame->toolbar1().isEnabled());
     // Any other value: nothing either.
     state().statusvlaggen[flag::scores_in_geheugen] = 2;
     frame->menuItem(QStringLiteral("RLV_einde"))->trigger();

@@ -2,6 +2,7 @@
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
 #include "platform/surface.h"
+#include "printing/print_service.h"
 #include "printing/printen_uitslag.h"
 #include "scores/current_scores.h"
 #include "shell/mainwindow.h"
@@ -36,11 +37,6 @@ void enterChild()
     st.client.invuldatum = QStringLiteral("05 mrt 2004");
     st.statusvlaggen[0] = 1;
 }
-
-class ProbeScreen : public ChildScreen {
-public:
-    explicit ProbeScreen(const QString& name) : ChildScreen(name) {}
-};
 
 QStringList titles(const QList<QMenu*>& menus)
 {
@@ -363,15 +359,15 @@ void TestWheelScreens::wheelsScreenEntries()
     QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(5, screen->drawingArea().height() - 5));
     QCOMPARE(seam->popups.size(), 1);
 
-    // Print: the print choice is not in the program yet, so nothing happens.
+    // Print: the print choice opens over the wheels screen, which stays loaded.
     screen->toolbar().click(QStringLiteral("wielen_printen"));
-    QCOMPARE(frame->host().active(), screen);
-    // Once it is, it opens over the wheels screen, which stays loaded.
-    ScreenHost::registerScreen(QStringLiteral("Printkeuze"), [] { return new ProbeScreen(QStringLiteral("Printkeuze")); });
-    item(screen, QStringLiteral("menu_wielen_printen"))->trigger();
     QCOMPARE(frame->host().active()->objectName(), QStringLiteral("Printkeuze"));
     QVERIFY(frame->host().isLoaded(QStringLiteral("wielen_scherm")));
     QVERIFY(!frame->toolbar1().isEnabled());
+    frame->host().unload(QStringLiteral("Printkeuze"));
+    QCOMPARE(frame->host().active(), screen);
+    item(screen, QStringLiteral("menu_wielen_printen"))->trigger();
+    QCOMPARE(frame->host().active()->objectName(), QStringLiteral("Printkeuze"));
     frame->host().unload(QStringLiteral("Printkeuze"));
 
     // Sluiten from the menu.
@@ -576,9 +572,15 @@ void TestWheelScreens::scoreScreenPrint()
     enterChild();
     auto* screen = open<ScoresScherm>(QStringLiteral("scores_scherm"), QStringLiteral("scores_scherm"));
 
-    // No results page in the program yet: the entry does nothing.
+    // The program's results page: one set-up dialog, one page, flag 4.
+    QTemporaryDir pages;
+    printing::setPdfFolder(pages.path());
     screen->toolbar().click(QStringLiteral("scores_printen"));
-    QVERIFY(seam->printSetups.isEmpty());
+    QCOMPARE(seam->printSetups.size(), 1);
+    QCOMPARE(QDir(pages.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+    QCOMPARE(state().statusvlaggen[flag::scores_uitgeprint], Integer(1));
+    printing::setPdfFolder(QString());
+    seam->clearRecords();
 
     int printed = 0;
     bool fail = false;

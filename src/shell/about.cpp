@@ -8,6 +8,7 @@
 #include "shell/installation.h"
 #include "shell/mainwindow.h"
 #include "shell/openingsscherm.h"
+#include "shell/status.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -236,6 +237,7 @@ void registerShellScreens()
     ScreenHost::registerScreen(QStringLiteral("openingsscherm"), [] { return new Openingsscherm; });
     ScreenHost::registerScreen(QStringLiteral("reclame5"), [] { return new Reclame5; });
     ScreenHost::registerScreen(QStringLiteral("adressen"), [] { return new Adressen; });
+    registerStatus();
 }
 
 } // namespace rlv

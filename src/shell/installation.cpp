@@ -45,6 +45,8 @@ Installation parseInstallation(const QString& text)
     inst.tekstAuteur1 = paragraphs("auteur1.tekst");
     inst.tekstAuteur2 = paragraphs("auteur2.tekst");
     inst.adresregels = lines("adressen");
+    inst.makerregels = lines("makers.regels");
+    inst.makerregelWielen = lines("makers.wielenpagina").join(QLatin1Char(' '));
     return inst;
 }
 

@@ -1,5 +1,6 @@
 // The content of an installation: the names and biographies of the about
-// screen and the lines of the address text, read from the program's data.
+// screen, the lines of the address text and the maker lines of the printed
+// pages, read from the program's data.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,8 @@ struct Installation {
     QString naamProgrammeur, naamAuteur1, naamAuteur2;
     QStringList tekstProgrammeur, tekstAuteur1, tekstAuteur2; // one paragraph a line
     QStringList adresregels;                                    // shown as they stand
+    QStringList makerregels;   // the three lines at the foot of the B-wiel page and the cover sheet
+    QString makerregelWielen;  // the one line in the top band of the page with both wheels
 };
 
 // Parses the installation text ("[section]" headings, "#" comment lines

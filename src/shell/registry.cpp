@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include "printing/pages.h"
 #include "questionnaires/typ_in.h"
 #include "questionnaires/vragenlijst_a1.h"
 #include "questionnaires/vragenlijst_b2.h"
@@ -22,6 +23,7 @@ void registerAllScreens()
     registerVragenlijstA1();
     registerVragenlijstB2();
     registerWheelScreens();
+    registerPrinting();
 }
 
 } // namespace rlv

@@ -1,0 +1,101 @@
+#include "printing/page_elements.h"
+
+#include "platform/basics.h"
+#include "shell/installation.h"
+
+#include <cmath>
+
+namespace rlv::printing {
+
+using namespace platform;
+
+void startPage(Surface& s, double fontSize, int lineWidth)
+{
+    s.setFontName(QStringLiteral("arial"));
+    s.setFontBold(true);
+    s.setFontSize(fontSize);
+    s.setFillStyle(FillStyle::Transparent);
+    s.setDrawStyle(DrawStyle::Solid);
+    s.setForeColor(colors::black);
+    s.setDrawWidth(lineWidth);
+}
+
+void shadowBars(Surface& s, const Box& left, const Box& bottom)
+{
+    s.filledBox(left.x1, left.y1, left.x2, left.y2, colors::black);
+    s.filledBox(bottom.x1, bottom.y1, bottom.x2, bottom.y2, colors::black);
+}
+
+void clientLine(Surface& s, double x, const QString& label, const QList<PrintItem>& values)
+{
+    s.setCurrentX(x);
+    s.print(QList<PrintItem>{label, Tab(25), ":", Tab(27)} + values);
+}
+
+void rulesAndTitle(Surface& s, double x1, double x2, double yAbove, double yBelow, QPointF titleAt,
+                   const QString& title)
+{
+    s.line(x1, yAbove, x2, yAbove);
+    s.setFontSize(24);
+    s.setCurrent(titleAt.x(), titleAt.y());
+    s.print({title});
+    s.line(x1, yBelow, x2, yBelow);
+}
+
+double LogoDisc::d() const
+{
+    return r * 0.5 * std::sqrt(2.0);
+}
+
+LogoDisc bPageLogo(double scaleWidth, double scaleHeight)
+{
+    return {scaleWidth / 8 * 5.7, scaleHeight / 16 * 14.5, roundHalfEven(scaleWidth * 0.09)};
+}
+
+LogoDisc coverLogo(double scaleWidth, double scaleHeight)
+{
+    return {scaleWidth / 8 * 5.6, scaleHeight / 16 * 13, scaleWidth * 0.14};
+}
+
+void logoDisc(Surface& s, const LogoDisc& logo)
+{
+    s.setDrawWidth(1);
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillColor(colors::green);
+    s.circle(logo.x, logo.y, logo.r, colors::black);
+    s.setFillStyle(FillStyle::Transparent);
+}
+
+void logoLines(Surface& s, const LogoDisc& logo)
+{
+    s.setDrawWidth(30);
+    s.setForeColor(colors::white);
+    const double x = logo.x, y = logo.y, r = logo.r, d = logo.d();
+    s.line(x, y - r, x, y + r);
+    s.line(x - r, y, x + r, y);
+    s.line(x - d, y - d, x + d, y + d);
+    s.line(x + d, y - d, x - d, y + d);
+}
+
+void makerLines(Surface& s, const std::array<QPointF, 3>& at, const QColor& color)
+{
+    s.setForeColor(color);
+    s.setFontSize(8);
+    s.setDrawWidth(1);
+    for (int i = 0; i < 3; ++i) {
+        s.setCurrent(at[size_t(i)].x(), at[size_t(i)].y());
+        s.print({makerLine(i)});
+    }
+}
+
+QString makerLine(int i)
+{
+    return installation().makerregels.value(i);
+}
+
+QString twoWheelMakerLine()
+{
+    return installation().makerregelWielen;
+}
+
+} // namespace rlv::printing

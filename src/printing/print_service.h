@@ -1,0 +1,65 @@
+// Printing one page on the run's printer. The printer keeps, from one page
+// to the next, only its orientation, its paper and its colour mode; every
+// page starts from the printer's default drawing state.
+//
+// Where the system has a printer the pages go to it. Where it has none,
+// each page is written as a PDF file into one folder, which the program
+// names to the user the first time it writes there.
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+namespace rlv::platform {
+class Surface;
+}
+
+namespace rlv::printing {
+
+// The print set-up dialog of the print choice and the exit confirmation:
+// set-up instead of print (&H40), a help button (&H800), print to file
+// disabled (&H80000).
+constexpr long printSetupFlags = 526400;
+
+enum class Orientation { Portrait = 1, Landscape = 2 };
+enum class ColorMode { Monochrome = 1, Color = 2 };
+
+// What a page sets on the printer before it is drawn.
+struct PageSetup {
+    Orientation orientation = Orientation::Portrait;
+    bool a4 = true; // false: the paper stays as the printer has it
+};
+
+struct Page {
+    QString fileName; // what a page written as a file is called (no extension)
+    PageSetup setup;
+    std::function<void(platform::Surface&)> draw; // draws in twips
+};
+
+// The printer's settings that outlive a page.
+Orientation orientation();
+void setOrientation(Orientation o);
+ColorMode colorMode();
+void setColorMode(ColorMode mode);
+
+// The printable area of a page in twips, as the printer has it with the
+// page's set-up.
+QSizeF printableArea(const PageSetup& setup);
+
+// The folder pages are written to when they are written as files.
+QString pdfFolder();
+// Writes every page as a PDF file into this folder, printer or not (for
+// tests and for a run without a printer); an empty path goes back to the
+// system's choice.
+void setPdfFolder(const QString& folder);
+// The file the last finished page was written to (empty when it went to a
+// printer).
+QString lastPdfFile();
+
+// Prints the page as one document. True when the page really went out.
+// Anything that stops it aborts the job and discards what was drawn; the
+// user is told in one message and false is returned.
+bool printPage(const Page& page);
+
+} // namespace rlv::printing
