@@ -213,7 +213,7 @@ ChildScreen* ScreenHost::show(const QString& name)
     ChildScreen* screen = load(name);
     if (!screen || find(name) != screen)
         return nullptr;
-    if (!screen->m_window->isVisible())
+    if (!screen->m_window->isVisible() || !screen->m_window->isMaximized())
         showMaximizedNow(screen->m_window);
     activate(screen);
     return screen;
