@@ -240,14 +240,21 @@ std::optional<double> parseNumber(const QByteArray& raw)
     return v; // may be infinite for huge exponents: the field overflows
 }
 
-AppError SequentialReader::readSingle(float* value)
+AppError SequentialReader::readNumber(std::optional<double>* number)
 {
     QByteArray raw;
     bool quoted = false;
     const AppError e = nextValue(&raw, &quoted);
-    if (e.isError())
+    if (!e.isError())
+        *number = parseNumber(raw);
+    return e;
+}
+
+AppError SequentialReader::readSingle(float* value)
+{
+    std::optional<double> v;
+    if (const AppError e = readNumber(&v); e.isError())
         return e;
-    const std::optional<double> v = parseNumber(raw);
     if (!v) {
         *value = 0.0f;
         return AppError();
@@ -260,12 +267,9 @@ AppError SequentialReader::readSingle(float* value)
 
 AppError SequentialReader::readInteger(Integer* value)
 {
-    QByteArray raw;
-    bool quoted = false;
-    const AppError e = nextValue(&raw, &quoted);
-    if (e.isError())
+    std::optional<double> v;
+    if (const AppError e = readNumber(&v); e.isError())
         return e;
-    const std::optional<double> v = parseNumber(raw);
     if (!v) {
         *value = 0;
         return AppError();

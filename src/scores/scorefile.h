@@ -59,6 +59,8 @@ public:
 private:
     // The next raw value; *quoted tells whether it stood between quotes.
     platform::AppError nextValue(QByteArray* value, bool* quoted);
+    // The next value as a number; nullopt when it is none.
+    platform::AppError readNumber(std::optional<double>* number);
     QByteArray m_bytes;
     qsizetype m_pos = 0;
 };
