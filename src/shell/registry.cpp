@@ -15,7 +15,7 @@ namespace rlv {
 void registerAllScreens()
 {
     registerShellScreens();
-    // Each part of the program adds its own screens below, one call a part.
+    // Every area of the program adds its screens below, one call each.
     registerGegevens();
     registerTypIn();
     registerScoreFileScreens();
