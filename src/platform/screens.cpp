@@ -186,8 +186,14 @@ ChildScreen* ScreenHost::load(const QString& name)
     auto* window = new ScreenWindow(this, screen);
     window->setWidget(screen);
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (!screen->hasControlBox())
+    if (!screen->hasControlBox()) {
         flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                 | Qt::WindowMaximizeButtonHint;
+        if (screen->hasMinButton())
+            flags |= Qt::WindowMinimizeButtonHint;
+    }
     window->setWindowFlags(flags);
     window->setWindowTitle(screen->windowTitle());
     screen->m_window = window;

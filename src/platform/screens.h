@@ -43,6 +43,8 @@ public:
     void setHelpContextId(int context) { m_helpContext = context; }
     bool hasControlBox() const { return m_controlBox; }
     void setControlBox(bool on) { m_controlBox = on; }
+    bool hasMinButton() const { return m_minButton; }
+    void setMinButton(bool on) { m_minButton = on; }
     // Whether loading the screen shows it (most screens) or leaves it hidden.
     bool visibleAtLoad() const { return m_visibleAtLoad; }
     void setVisibleAtLoad(bool on) { m_visibleAtLoad = on; }
@@ -83,6 +85,7 @@ private:
     friend class ScreenHost;
     int m_helpContext = 0;
     bool m_controlBox = false;
+    bool m_minButton = true;
     bool m_visibleAtLoad = true;
     QList<QMenu*> m_menus;
     QMenu* m_popup = nullptr;

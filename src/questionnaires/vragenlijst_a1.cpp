@@ -121,6 +121,7 @@ VragenlijstA1::VragenlijstA1() : ChildScreen(QStringLiteral("Vragenlijst_A1"))
     setBackColor(0x00808000);
     setHelpContextId(440);
     setControlBox(true);
+    setMinButton(false);
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     m_container = new QWidget(this);
