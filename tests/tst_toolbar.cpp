@@ -8,16 +8,16 @@ using namespace rlv::platform;
 
 namespace {
 
-ToolButtonSpec b(ButtonStyle s, const char* key)
+ToolButtonSetup b(ButtonStyle s, const char* key)
 {
-    ToolButtonSpec spec;
-    spec.style = s;
-    spec.key = QString::fromLatin1(key);
-    return spec;
+    ToolButtonSetup setup;
+    setup.style = s;
+    setup.key = QString::fromLatin1(key);
+    return setup;
 }
 
 // 1 default, 2 sep, 3..5 group, 6 sep, 7 check, 8..9 group, 10 default
-QList<ToolButtonSpec> sample()
+QList<ToolButtonSetup> sample()
 {
     using S = ButtonStyle;
     return {b(S::Default, "einde"), b(S::Separator, ""), b(S::Group, "a"), b(S::Group, "b"), b(S::Group, "c"),

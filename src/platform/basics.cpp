@@ -38,6 +38,14 @@ QString numText(double value)
     return value >= 0 ? QLatin1Char(' ') + s : s;
 }
 
+QString joinedLines(std::initializer_list<const char*> lines, const QString& lineEnd)
+{
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromUtf8(line) + lineEnd;
+    return text;
+}
+
 double roundHalfEven(double value)
 {
     if (!std::isfinite(value))

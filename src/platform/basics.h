@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace rlv::platform {
@@ -21,6 +22,9 @@ inline QString numText(int value) { return numText(static_cast<long long>(value)
 // whatever the locale ("2", "2.5", "-0.125").
 QString shortestNumber(double value);
 QString shortestNumber(float value); // shortest form of the single-precision value
+
+// Texts of the source (UTF-8) joined into one, each line followed by lineEnd.
+QString joinedLines(std::initializer_list<const char*> lines, const QString& lineEnd);
 
 // Round half to even ("banker's rounding"): 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -1.5 -> -2.
 double roundHalfEven(double value);

@@ -9,9 +9,9 @@
 
 namespace rlv::platform {
 
-ToolButtonSpec toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible)
+ToolButtonSetup toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible)
 {
-    ToolButtonSpec b;
+    ToolButtonSetup b;
     b.style = style;
     b.image = image;
     b.key = key;
@@ -20,17 +20,17 @@ ToolButtonSpec toolButton(ButtonStyle style, int image, const QString& key, cons
     return b;
 }
 
-ToolButtonSpec toolSeparator()
+ToolButtonSetup toolSeparator()
 {
     return toolButton(ButtonStyle::Separator, 0, QString(), QString());
 }
 
-ToolbarModel::ToolbarModel(const QString& name, const QList<ToolButtonSpec>& buttons, QObject* parent)
+ToolbarModel::ToolbarModel(const QString& name, const QList<ToolButtonSetup>& buttons, QObject* parent)
     : QObject(parent)
 {
     setObjectName(name);
-    for (const ToolButtonSpec& spec : buttons)
-        m_buttons.append(Button{spec, false});
+    for (const ToolButtonSetup& setup : buttons)
+        m_buttons.append(Button{setup, false});
 }
 
 int ToolbarModel::indexOf(const QString& key) const
@@ -38,21 +38,21 @@ int ToolbarModel::indexOf(const QString& key) const
     if (key.isEmpty())
         return 0;
     for (int i = 0; i < count(); ++i)
-        if (m_buttons[i].spec.key == key)
+        if (m_buttons[i].setup.key == key)
             return i + 1;
     return 0;
 }
 
-QString ToolbarModel::key(int index) const { return valid(index) ? m_buttons[index - 1].spec.key : QString(); }
+QString ToolbarModel::key(int index) const { return valid(index) ? m_buttons[index - 1].setup.key : QString(); }
 ButtonStyle ToolbarModel::style(int index) const
 {
-    return valid(index) ? m_buttons[index - 1].spec.style : ButtonStyle::Separator;
+    return valid(index) ? m_buttons[index - 1].setup.style : ButtonStyle::Separator;
 }
-QString ToolbarModel::tooltip(int index) const { return valid(index) ? m_buttons[index - 1].spec.tooltip : QString(); }
-int ToolbarModel::image(int index) const { return valid(index) ? m_buttons[index - 1].spec.image : 0; }
+QString ToolbarModel::tooltip(int index) const { return valid(index) ? m_buttons[index - 1].setup.tooltip : QString(); }
+int ToolbarModel::image(int index) const { return valid(index) ? m_buttons[index - 1].setup.image : 0; }
 bool ToolbarModel::pressed(int index) const { return valid(index) && m_buttons[index - 1].pressed; }
-bool ToolbarModel::visible(int index) const { return valid(index) && m_buttons[index - 1].spec.visible; }
-bool ToolbarModel::buttonEnabled(int index) const { return valid(index) && m_buttons[index - 1].spec.enabled; }
+bool ToolbarModel::visible(int index) const { return valid(index) && m_buttons[index - 1].setup.visible; }
+bool ToolbarModel::buttonEnabled(int index) const { return valid(index) && m_buttons[index - 1].setup.enabled; }
 
 QList<int> ToolbarModel::groupOf(int index) const
 {
@@ -87,39 +87,39 @@ void ToolbarModel::setPressed(int index, bool p)
 
 void ToolbarModel::setVisible(int index, bool v)
 {
-    if (!valid(index) || m_buttons[index - 1].spec.visible == v)
+    if (!valid(index) || m_buttons[index - 1].setup.visible == v)
         return;
-    m_buttons[index - 1].spec.visible = v;
+    m_buttons[index - 1].setup.visible = v;
     emit changed();
 }
 
 void ToolbarModel::setButtonEnabled(int index, bool e)
 {
-    if (!valid(index) || m_buttons[index - 1].spec.enabled == e)
+    if (!valid(index) || m_buttons[index - 1].setup.enabled == e)
         return;
-    m_buttons[index - 1].spec.enabled = e;
+    m_buttons[index - 1].setup.enabled = e;
     emit changed();
 }
 
 void ToolbarModel::setTooltip(int index, const QString& tooltip)
 {
-    if (!valid(index) || m_buttons[index - 1].spec.tooltip == tooltip)
+    if (!valid(index) || m_buttons[index - 1].setup.tooltip == tooltip)
         return;
-    m_buttons[index - 1].spec.tooltip = tooltip;
+    m_buttons[index - 1].setup.tooltip = tooltip;
     emit changed();
 }
 
 void ToolbarModel::setCaption(int index, const QString& caption)
 {
-    if (!valid(index) || m_buttons[index - 1].spec.caption == caption)
+    if (!valid(index) || m_buttons[index - 1].setup.caption == caption)
         return;
-    m_buttons[index - 1].spec.caption = caption;
+    m_buttons[index - 1].setup.caption = caption;
     emit changed();
 }
 
 QString ToolbarModel::caption(int index) const
 {
-    return valid(index) ? m_buttons[index - 1].spec.caption : QString();
+    return valid(index) ? m_buttons[index - 1].setup.caption : QString();
 }
 
 void ToolbarModel::setEnabled(bool e)

@@ -17,7 +17,7 @@ class ImageList;
 
 enum class ButtonStyle { Default, Check, Group, Separator };
 
-struct ToolButtonSpec {
+struct ToolButtonSetup {
     ButtonStyle style = ButtonStyle::Default;
     int image = 0;
     QString key;
@@ -27,13 +27,13 @@ struct ToolButtonSpec {
     bool enabled = true;
 };
 
-ToolButtonSpec toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible = true);
-ToolButtonSpec toolSeparator();
+ToolButtonSetup toolButton(ButtonStyle style, int image, const QString& key, const QString& tooltip, bool visible = true);
+ToolButtonSetup toolSeparator();
 
 class ToolbarModel : public QObject {
     Q_OBJECT
 public:
-    explicit ToolbarModel(const QString& name, const QList<ToolButtonSpec>& buttons, QObject* parent = nullptr);
+    explicit ToolbarModel(const QString& name, const QList<ToolButtonSetup>& buttons, QObject* parent = nullptr);
 
     int count() const { return int(m_buttons.size()); }
     // 1-based position of the button with exactly this key; 0 when none.
@@ -79,7 +79,7 @@ private:
     bool valid(int index) const { return index >= 1 && index <= count(); }
 
     struct Button {
-        ToolButtonSpec spec;
+        ToolButtonSetup setup;
         bool pressed = false;
     };
     QList<Button> m_buttons;

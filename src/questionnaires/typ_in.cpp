@@ -42,11 +42,11 @@ int statementOf(int r)
     return 0;
 }
 
-QList<ToolButtonSpec> rowButtons(RowKind kind)
+QList<ToolButtonSetup> rowButtons(RowKind kind)
 {
-    QList<ToolButtonSpec> buttons;
+    QList<ToolButtonSetup> buttons;
     auto value = [](const char* caption) {
-        ToolButtonSpec b = toolButton(ButtonStyle::Group, 0, QString::fromLatin1(caption), QString());
+        ToolButtonSetup b = toolButton(ButtonStyle::Group, 0, QString::fromLatin1(caption), QString());
         b.caption = QString::fromLatin1(caption);
         return b;
     };
@@ -57,7 +57,7 @@ QList<ToolButtonSpec> rowButtons(RowKind kind)
         return buttons;
     }
     for (int i = 0; i < 5; ++i) {
-        ToolButtonSpec holder = toolSeparator(); // space holders keep the value buttons at 6..
+        ToolButtonSetup holder = toolSeparator(); // space holders keep the value buttons at 6..
         holder.visible = false;
         buttons << holder;
     }

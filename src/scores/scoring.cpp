@@ -64,18 +64,6 @@ bool inconsistent(const Scores& scores)
     return false;
 }
 
-namespace {
-
-QString joinedByCr(std::initializer_list<const char*> lines)
-{
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + QLatin1Char('\r');
-    return text;
-}
-
-} // namespace
-
 QString warningTitleA1()
 {
     return QStringLiteral(" Onderdeel A-1: relatie kind - opvoeder");
@@ -83,12 +71,12 @@ QString warningTitleA1()
 
 QString warningTextA1()
 {
-    return joinedByCr({"ATTENTIE !!!", "", "Analyse van de gegevens van vragenlijst A1 levert een een inconsistent beeld op.",
+    return joinedLines({"ATTENTIE !!!", "", "Analyse van de gegevens van vragenlijst A1 levert een een inconsistent beeld op.",
                        "", "Daarvoor bestaan twee mogelijkheden:", "",
                        "- Dit kind reageert in verschillende situaties heel anders op jou.", "OF:",
                        "- De problematiek is complexer of ernstiger van aard.", "",
                        "Nader overleg met een deskundige kan gewenst zijn voordat je",
-                       "handelingsprincipes uit de Relavisor toepast."});
+                       "handelingsprincipes uit de Relavisor toepast."}, QStringLiteral("\r"));
 }
 
 QString warningTitleB1()
@@ -98,12 +86,12 @@ QString warningTitleB1()
 
 QString warningTextB1()
 {
-    return joinedByCr({"ATTENTIE !!!", "", "Analyse van de gegevens van vragenlijst B1 levert een inconsistent beeld op.", "",
+    return joinedLines({"ATTENTIE !!!", "", "Analyse van de gegevens van vragenlijst B1 levert een inconsistent beeld op.", "",
                        "Daarvoor bestaan twee mogelijkheden:", "",
                        "- Dit kind reageert in verschillende situaties met andere kinderen heel anders.", "OF:",
                        "- De problematiek is complexer of ernstiger van aard.", "",
                        "Nader overleg met een deskundige kan gewenst zijn voordat",
-                       "je handelingsprincipes uit de Relavisor toepast."});
+                       "je handelingsprincipes uit de Relavisor toepast."}, QStringLiteral("\r"));
 }
 
 AppError berekenen_scores_A1()

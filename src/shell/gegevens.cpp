@@ -31,7 +31,7 @@ QString standaardInvuldatum(const QDate& date)
 
 namespace {
 
-struct BoxSpec {
+struct BoxSetup {
     const char* label;
     const char* caption;
     QRect labelPlace;
@@ -55,7 +55,7 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
     fp.setColor(QPalette::WindowText, vbColor(0x00808080));
     frame->setPalette(fp);
 
-    const BoxSpec specs[6] = {
+    const BoxSetup boxes[6] = {
         {"Label1", "voornaam:", twipsRect(435, 450, 1575, 375), twipsRect(2190, 360, 2025, 495), 10, ""},
         {"Label2", "achternaam:", twipsRect(315, 1050, 1695, 495), twipsRect(2190, 948, 3345, 495), 15, ""},
         {"Label3", "geslacht m/v:", twipsRect(75, 1890, 1935, 495), twipsRect(2175, 1800, 495, 495), 1, ""},
@@ -64,9 +64,9 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
         {"Label6", "invuldatum:", twipsRect(315, 4050, 1695, 495), twipsRect(2160, 3960, 3375, 495), 20, " "},
     };
     for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(specs[i].caption), frame);
-        label->setObjectName(QString::fromLatin1(specs[i].label));
-        label->setGeometry(specs[i].labelPlace);
+        auto* label = new QLabel(QString::fromUtf8(boxes[i].caption), frame);
+        label->setObjectName(QString::fromLatin1(boxes[i].label));
+        label->setGeometry(boxes[i].labelPlace);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
         QPalette lp = label->palette();
@@ -79,10 +79,10 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
 
         auto* box = new TextBox(frame);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setGeometry(specs[i].boxPlace);
+        box->setGeometry(boxes[i].boxPlace);
         box->setFont(namedFont(QStringLiteral("MS Sans Serif"), 13.5, true));
-        box->setTypedLimit(specs[i].maxLength, true);
-        box->setText(QString::fromLatin1(specs[i].designText));
+        box->setTypedLimit(boxes[i].maxLength, true);
+        box->setText(QString::fromLatin1(boxes[i].designText));
         m_boxes[i] = box;
     }
     auto* picture = new QLabel(frame);

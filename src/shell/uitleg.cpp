@@ -18,10 +18,7 @@ namespace {
 
 QString lines(std::initializer_list<const char*> text)
 {
-    QString out;
-    for (const char* line : text)
-        out += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return out;
+    return joinedLines(text, QStringLiteral("\r\n"));
 }
 
 const char* const chooseA = "                   1- verplaats de keuzebalk met de muis en dubbelklik op je keuze";

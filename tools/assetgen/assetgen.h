@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 
@@ -54,6 +55,9 @@ struct WheelStyle {
 };
 
 // Draws the eight-segment wheel centred on center with outer radius radius.
+// A pen with round caps and joins.
+QPen roundPen(const QColor& color, qreal width);
+
 void drawWheel(QPainter& painter, QPointF center, qreal radius, const WheelValues& values, const WheelStyle& style);
 
 // A font of the given pixel size; DejaVu Sans when available.

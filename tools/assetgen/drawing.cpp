@@ -43,6 +43,15 @@ QPainterPath sector(QPointF center, qreal innerRadius, qreal outerRadius, int in
 
 } // namespace
 
+QPen roundPen(const QColor& color, qreal width)
+{
+    QPen p(color);
+    p.setWidthF(width);
+    p.setJoinStyle(Qt::RoundJoin);
+    p.setCapStyle(Qt::RoundCap);
+    return p;
+}
+
 const std::array<QColor, 8>& dimensionColors()
 {
     static const std::array<QColor, 8> colors = {

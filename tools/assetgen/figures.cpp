@@ -72,24 +72,15 @@ QPointF along(QPointF from, qreal length, qreal degreesFromDown)
     return from + QPointF(std::sin(a) * length, std::cos(a) * length);
 }
 
-QPen limbPen(const QColor& color, qreal width)
-{
-    QPen p(color);
-    p.setWidthF(width);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    return p;
-}
-
 void limb(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& color, qreal width)
 {
     QPainterPath path(a);
     path.lineTo(b);
     path.lineTo(c);
-    p.setPen(limbPen(color.darker(135), width + width * 0.16));
+    p.setPen(roundPen(color.darker(135), width + width * 0.16));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
-    p.setPen(limbPen(color, width));
+    p.setPen(roundPen(color, width));
     p.drawPath(path);
 }
 
@@ -151,12 +142,12 @@ void drawChild(QPainter& p, qreal x, qreal ground, qreal size, const Pose& pose,
     const QPointF rElbow = along(rShoulder, upperArm, pose.rightUpperArm);
     const QPointF rHand = along(rElbow, lowerArm, pose.rightLowerArm);
 
-    p.setPen(limbPen(shirt.darker(140), size * 0.012));
+    p.setPen(roundPen(shirt.darker(140), size * 0.012));
     p.setBrush(shirt);
     p.drawPath(body);
     limb(p, lShoulder, lElbow, lHand, shirt, limbW);
     limb(p, rShoulder, rElbow, rHand, shirt, limbW);
-    p.setPen(limbPen(kSkinShade, size * 0.008));
+    p.setPen(roundPen(kSkinShade, size * 0.008));
     p.setBrush(kSkin);
     const qreal handR = limbW * (pose.fists ? 0.72 : 0.6);
     p.drawEllipse(lHand, handR, handR);
@@ -167,7 +158,7 @@ void drawChild(QPainter& p, qreal x, qreal ground, qreal size, const Pose& pose,
     p.save();
     p.translate(headC);
     p.rotate(-pose.headTilt);
-    p.setPen(limbPen(kSkinShade, size * 0.01));
+    p.setPen(roundPen(kSkinShade, size * 0.01));
     p.setBrush(kSkin);
     p.drawEllipse(QPointF(0, 0), headR, headR * 1.04);
     // Hair: a cap over the top of the head.
@@ -189,7 +180,7 @@ void drawChild(QPainter& p, qreal x, qreal ground, qreal size, const Pose& pose,
         p.drawEllipse(QPointF(headR * 0.58, headR * 0.42), headR * 0.18, headR * 0.1);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(limbPen(kFace, headR * 0.09));
+    p.setPen(roundPen(kFace, headR * 0.09));
     const QRectF mouthBox(-headR * 0.34, headR * 0.22, headR * 0.68, headR * 0.42);
     switch (pose.mouth) {
     case Mouth::Smile: p.drawArc(mouthBox, 200 * 16, 140 * 16); break;
@@ -212,7 +203,7 @@ void drawChild(QPainter& p, qreal x, qreal ground, qreal size, const Pose& pose,
         crown.lineTo(headR * 0.62, top - headR * 0.55);
         crown.lineTo(headR * 0.55, top);
         crown.closeSubpath();
-        p.setPen(limbPen(kGold.darker(140), headR * 0.06));
+        p.setPen(roundPen(kGold.darker(140), headR * 0.06));
         p.setBrush(kGold);
         p.drawPath(crown);
     }

@@ -51,21 +51,12 @@ QImage transparentCanvas(int width, int height)
     return image;
 }
 
-QPen linePen(const QColor& color, qreal width)
-{
-    QPen p(color);
-    p.setWidthF(width);
-    p.setJoinStyle(Qt::RoundJoin);
-    p.setCapStyle(Qt::RoundCap);
-    return p;
-}
-
 // The mark of a box, centred on center, size the height of the band.
 void drawMark(QPainter& p, Sign sign, QPointF center, qreal size, const QColor& color)
 {
     const qreal arm = size * 0.30;
     const qreal stroke = std::max<qreal>(1.5, size * 0.16);
-    p.setPen(linePen(color, stroke));
+    p.setPen(roundPen(color, stroke));
     p.setBrush(Qt::NoBrush);
     switch (sign) {
     case Sign::Plus:
@@ -125,7 +116,7 @@ void drawBox(QPainter& p, const QRect& box, Sign sign, int figures)
     p.drawRoundedRect(outline, radius, radius);
     p.restore();
 
-    p.setPen(linePen(colors::ink, 1.0));
+    p.setPen(roundPen(colors::ink, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(outline, radius, radius);
     p.drawLine(QPointF(box.x() + 0.5, box.y() + bandHeight + 0.5),
@@ -197,19 +188,19 @@ QImage stopSign(int size, bool pressed)
     const QColor low = pressed ? kStopRed.darker(135) : kStopRed;
     fill.setColorAt(0, top);
     fill.setColorAt(1, low);
-    p.setPen(linePen(kStopRedDark, 1.0));
+    p.setPen(roundPen(kStopRedDark, 1.0));
     p.setBrush(fill);
     p.drawPolygon(octagon);
     // A thin light rim inside, as on a road sign.
     QPolygonF rim;
     for (const QPointF& corner : std::as_const(octagon))
         rim << center + (corner - center) * 0.80;
-    p.setPen(linePen(QColor(255, 255, 255, 150), std::max<qreal>(1.0, size / 24.0)));
+    p.setPen(roundPen(QColor(255, 255, 255, 150), std::max<qreal>(1.0, size / 24.0)));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(rim);
     // The cross.
     const qreal arm = radius * 0.36;
-    p.setPen(linePen(colors::paper, std::max<qreal>(2.0, size * 0.11)));
+    p.setPen(roundPen(colors::paper, std::max<qreal>(2.0, size * 0.11)));
     p.drawLine(center + QPointF(-arm, -arm), center + QPointF(arm, arm));
     p.drawLine(center + QPointF(-arm, arm), center + QPointF(arm, -arm));
     return image;
@@ -236,7 +227,7 @@ QImage helpDisc(int size)
     hook.arcMoveTo(arc, 160);
     hook.arcTo(arc, 160, -235);
     hook.quadTo(QPointF(16, 15), QPointF(16, 18.2));
-    p.setPen(linePen(colors::paper, 3.4));
+    p.setPen(roundPen(colors::paper, 3.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(hook);
     p.setPen(Qt::NoPen);
@@ -265,7 +256,7 @@ QImage flatArrow(int width, int height, bool right)
     QLinearGradient fill(QPointF(0, top), QPointF(0, bottom));
     fill.setColorAt(0, QColor(40, 162, 160));
     fill.setColorAt(1, colors::teal);
-    p.setPen(linePen(colors::tealDark, 1.0));
+    p.setPen(roundPen(colors::tealDark, 1.0));
     p.setBrush(fill);
     p.drawPolygon(QPolygonF({{0.5, middle - shaft},
                              {neck, middle - shaft},

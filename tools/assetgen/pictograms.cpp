@@ -35,15 +35,6 @@ QPen pen(const QColor& color, qreal width = 1.0)
     return p;
 }
 
-QPen roundPen(const QColor& color, qreal width)
-{
-    QPen p(color);
-    p.setWidthF(width);
-    p.setJoinStyle(Qt::RoundJoin);
-    p.setCapStyle(Qt::RoundCap);
-    return p;
-}
-
 // Rectangle whose 1 px outline covers exactly the pixels x..x+w-1, y..y+h-1.
 QRectF cells(int x, int y, int w, int h)
 {
