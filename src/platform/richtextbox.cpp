@@ -13,6 +13,10 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabChangesFocus(false);
+    // Lines break between words only: a word longer than the line (such as
+    // a rule of underscores a little wider in the stand-in font) runs on
+    // into the box's margin rather than breaking in two.
+    setWordWrapMode(QTextOption::WordWrap);
     document()->setDocumentMargin(2);
     QFont font = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
     font.setFamilies({QStringLiteral("MS Sans Serif"), installedFamily(QStringLiteral("MS Sans Serif"))});

@@ -143,7 +143,7 @@ public:
 
 private:
     Group& top() { return m_stack.back(); }
-    void word(RtfTokenizer& tokens, const RtfToken& t);
+    void word(const RtfToken& t);
     void textWord(const RtfToken& t);
     void text(QByteArrayView bytes);
     void hexByte(char byte);
@@ -469,15 +469,10 @@ void Reader::textWord(const RtfToken& t)
     }
 }
 
-void Reader::word(RtfTokenizer& tokens, const RtfToken& t)
+void Reader::word(const RtfToken& t)
 {
     const QByteArrayView w = t.word;
     Group& g = top();
-    if (w == "bin") {
-        if (t.hasParameter)
-            tokens.skipBytes(t.parameter);
-        return;
-    }
     if (w == "uc") {
         g.uc = std::clamp(t.parameter, 0, 10);
         return;
@@ -576,11 +571,17 @@ void Reader::run(QByteArrayView input)
             m_stack.pop_back();
             continue;
         }
+        if (t.kind == RtfToken::Word && t.word == "bin") {
+            // Binary data is skipped wherever it stands, so its bytes are never read as rich text.
+            if (t.hasParameter)
+                tokens.skipBytes(t.parameter);
+            continue;
+        }
         if (m_ignoredDepth > 0 || top().dest == Dest::Skip)
             continue;
         switch (t.kind) {
         case RtfToken::Word:
-            word(tokens, t);
+            word(t);
             break;
         case RtfToken::Hex:
             hexByte(t.symbol);
