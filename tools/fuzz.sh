@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the score-file reader's fuzz target with clang (libFuzzer, ASan,
+# Builds the fuzz targets with clang (libFuzzer, ASan,
 # UBSan) and runs it for a while on the seed corpus. A crash, a hang or a
 # sanitizer report fails.
 set -euo pipefail
@@ -17,3 +17,17 @@ clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$out/fuzz_scorefile" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out/" "$out/corpus"
+
+# The report composed from such a file, and read back as rich text.
+mkdir -p "$out/report-corpus"
+cp tests/fuzz/corpus/* tests/fuzz/report/* "$out/report-corpus/"
+# shellcheck disable=SC2046
+clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Sql) \
+    tests/fuzz/fuzz_report.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp src/scores/scoring.cpp \
+    src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
+    src/platform/rtftokens.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \
+    $(pkg-config --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/fuzz_report"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$out/fuzz_report" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/report-" "$out/report-corpus"
