@@ -161,9 +161,11 @@ public:
             m_body->setPlainText(
                 QStringLiteral("Het helpbestand \"%1\" heeft geen onderwerp %2.").arg(request.file).arg(request.context));
         }
-        if (!isVisible())
-            placeBeside(explainedArea());
+        const bool opening = !isVisible();
+        const QRect area = opening ? explainedArea() : QRect();
         show();
+        if (opening) // once shown, its frame is known
+            placeBeside(area);
         raise();
         activateWindow();
     }
