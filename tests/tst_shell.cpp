@@ -376,7 +376,9 @@ void TestShell::aboutAndAddresses()
              inst.tekstAuteur1.join(QStringLiteral("\n\r")));
     QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label6"))->caption(),
              inst.tekstAuteur2.join(QStringLiteral("\n")));
-    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), inst.naamAuteur2);
+    // The makers by name, as on the printed pages.
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label3"))->caption(), QStringLiteral("Zandhover"));
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), QStringLiteral("Krielmans"));
     QVERIFY(!about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
 
     about->toolbar().click(QStringLiteral("help"));
@@ -393,6 +395,7 @@ void TestShell::aboutAndAddresses()
     QVERIFY(!main.visible(10));
     const QString text = adressen->findChild<CaptionLabel*>(QStringLiteral("Label2"))->caption();
     QCOMPARE(text, addressText());
+    QVERIFY(text.contains(QStringLiteral("Uitgeverij Kelmo")));
     QCOMPARE(state().text.werktekst, addressText());
     frame->helpForActiveWindow();
     QCOMPARE(seam->helps.last().context, 105);
