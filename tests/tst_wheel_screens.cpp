@@ -55,6 +55,21 @@ QAction* item(ChildScreen* screen, const QString& name)
     return nullptr;
 }
 
+// What the wheels screen draws on an empty picture of its drawing area.
+QImage freshDrawing(WielenScherm& screen)
+{
+    const QSize area = screen.drawingArea();
+    QImage image(area, QImage::Format_RGB32);
+    setScreenResolution(image);
+    image.fill(screen.palette().color(QPalette::Window));
+    {
+        PainterSurface s(&image, 96);
+        s.setForeColor(DrawnScreen::windowTextColor());
+        drawWheelsPicture(s, wheelsLayout(area.width(), area.height()), state());
+    }
+    return image;
+}
+
 bool near(double a, double b, double tolerance = 0.005)
 {
     return std::abs(a - b) <= tolerance;
@@ -78,6 +93,7 @@ private slots:
     void wheelsScreenShowsTheResult();
     void wheelsScreenWithoutScores();
     void wheelsScreenRedrawsOnlyWhenActivated();
+    void backFromThePrintChoiceDrawsForTheNewSize();
     void wheelsScreenEntries();
 
     void scoreTableLayout();
@@ -338,6 +354,28 @@ void TestWheelScreens::wheelsScreenRedrawsOnlyWhenActivated()
     frame->host().show(QStringLiteral("wielen_scherm"));
     QCOMPARE(screen->picture().size(), screen->drawingArea());
     QCOMPARE(screen->layout().W, screen->drawingArea().width());
+    // At the new size the picture starts afresh: only the new wheels show.
+    QCOMPARE(screen->picture(), freshDrawing(*screen));
+}
+
+void TestWheelScreens::backFromThePrintChoiceDrawsForTheNewSize()
+{
+    enterChild();
+    auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
+    const QSize first = screen->drawingArea();
+    for (int round = 0; round < 2; ++round) {
+        screen->toolbar().click(QStringLiteral("wielen_printen"));
+        QCOMPARE(frame->host().active()->objectName(), QStringLiteral("Printkeuze"));
+        frame->resize(frame->width() - 120, frame->height() - 90);
+        QCoreApplication::processEvents();
+        item(frame->host().active(), QStringLiteral("print_menu_terug"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(frame->host().active(), screen);
+        QCOMPARE(screen->window()->size(), frame->host().area()->viewport()->size());
+        QVERIFY(screen->drawingArea() != first);
+        QCOMPARE(QSize(screen->layout().W, screen->layout().H), screen->drawingArea());
+        QCOMPARE(screen->picture(), freshDrawing(*screen));
+    }
 }
 
 void TestWheelScreens::wheelsScreenEntries()

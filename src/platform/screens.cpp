@@ -256,6 +256,13 @@ void ScreenHost::activate(ChildScreen* screen)
 {
     if (!screen || find(screen->objectName()) != screen)
         return;
+    // A screen coming back on top (another one closed over it) takes the
+    // area's size before it draws, as it does when it is shown.
+    QMdiSubWindow* window = screen->m_window;
+    if (window->isVisible() && !window->isMinimized()
+        && (!window->isMaximized() || window->size() != m_area->viewport()->size()
+            || screen->testAttribute(Qt::WA_PendingResizeEvent)))
+        showMaximizedNow(window);
     if (m_area->currentSubWindow() != screen->m_window)
         m_area->setActiveSubWindow(screen->m_window);
     m_active = screen;
