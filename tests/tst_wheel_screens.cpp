@@ -94,6 +94,8 @@ private slots:
     void wheelsScreenWithoutScores();
     void wheelsScreenRedrawsOnlyWhenActivated();
     void backFromThePrintChoiceDrawsForTheNewSize();
+    void bottomToolbarsAreOpaque_data();
+    void bottomToolbarsAreOpaque();
     void wheelsScreenEntries();
 
     void scoreTableLayout();
@@ -376,6 +378,38 @@ void TestWheelScreens::backFromThePrintChoiceDrawsForTheNewSize()
         QCOMPARE(QSize(screen->layout().W, screen->layout().H), screen->drawingArea());
         QCOMPARE(screen->picture(), freshDrawing(*screen));
     }
+}
+
+void TestWheelScreens::bottomToolbarsAreOpaque_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("scores"); // shown with scores in memory
+    for (const char* form : {"wielen_scherm", "scores_scherm"})
+        QTest::newRow(form) << QString::fromLatin1(form) << true;
+    for (const char* form : {"reclame5", "adressen", "Gegevens", "Uitleg", "typ_in"})
+        QTest::newRow(form) << QString::fromLatin1(form) << false;
+}
+
+void TestWheelScreens::bottomToolbarsAreOpaque()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, scores);
+    if (scores)
+        enterChild();
+    ChildScreen* screen = frame->host().show(form);
+    QVERIFY(screen);
+    // Drawn at full size, then the window shrinks: the kept drawing must not
+    // show through the toolbar, nor the screen's own colour.
+    frame->resize(frame->width() - 150, frame->height() - 120);
+    QCoreApplication::processEvents();
+    QWidget* bar = screen->bottomToolbar();
+    QVERIFY(bar && bar->isVisible());
+    const QImage shot = screen->grab().toImage();
+    const QColor toolbar = ToolbarWidget::toolbarColor();
+    QVERIFY(toolbar != screen->palette().color(QPalette::Window));
+    // The toolbar's empty right end, away from its buttons and boxes.
+    const QPoint probe = bar->geometry().topRight() + QPoint(-4, bar->height() / 2);
+    QCOMPARE(shot.pixelColor(probe), toolbar);
 }
 
 void TestWheelScreens::wheelsScreenEntries()

@@ -1,5 +1,6 @@
 #include "platform/toolbar.h"
 
+#include "platform/basics.h"
 #include "platform/programfolder.h"
 
 #include <QAction>
@@ -155,6 +156,13 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     : QToolBar(parent), m_model(model)
 {
     setObjectName(model->objectName());
+    // A toolbar is opaque in the toolbar colour, whatever the screen behind
+    // it shows or is coloured.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toolbarColor());
+    pal.setColor(QPalette::Button, toolbarColor());
+    setPalette(pal);
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
@@ -182,6 +190,11 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     }
     connect(model, &ToolbarModel::changed, this, &ToolbarWidget::sync);
     sync();
+}
+
+QColor ToolbarWidget::toolbarColor()
+{
+    return vbColor(0x8000000F);
 }
 
 QAction* ToolbarWidget::action(int index) const
