@@ -91,6 +91,7 @@ private slots:
     void figuresAreServed();
 
     void wheelsScreenShowsTheResult();
+    void boxesShowTheStartOfLongTexts();
     void wheelsScreenWithoutScores();
     void wheelsScreenRedrawsOnlyWhenActivated();
     void backFromThePrintChoiceDrawsForTheNewSize();
@@ -312,6 +313,19 @@ void TestWheelScreens::wheelsScreenShowsTheResult()
     QVERIFY(frame->toolbar1().isEnabled());
     QVERIFY(frame->toolbar1().visible(18));
     QVERIFY(!frame->toolbar1().pressed(8));
+}
+
+void TestWheelScreens::boxesShowTheStartOfLongTexts()
+{
+    enterChild();
+    state().client.naam = QStringLiteral("Annemarie Wilhelmina van Oldenbarnevelt-Jansen");
+    state().client.invuldatum = QStringLiteral("woensdag 12 mrt 2024");
+    auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
+    for (const char* name : {"Text1", "Text3"}) {
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width()); // it does not fit
+        QCOMPARE(box->cursorPosition(), 0); // so the box shows its first characters
+    }
 }
 
 void TestWheelScreens::wheelsScreenWithoutScores()

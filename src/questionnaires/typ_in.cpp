@@ -193,7 +193,8 @@ void TypIn::onLoad()
 {
     m_answered.fill(0);
     for (int r = 0; r < 48; ++r)
-        findChild<TextBox*>(QStringLiteral("Text1_%1").arg(r))->setText(QStringLiteral("vr.") + QString::number(statementOf(r)));
+        setTextFromStart(findChild<TextBox*>(QStringLiteral("Text1_%1").arg(r)),
+                         QStringLiteral("vr.") + QString::number(statementOf(r)));
     const QString lfcr = QStringLiteral("\n\r");
     QString caption;
     for (const char* line : {"Klik op deze knop", "als je klaar bent", "met het intypen", "van de scores.", "",

@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/textbox.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
 #include "shell/mainwindow.h"
@@ -222,9 +223,9 @@ void WielenScherm::onActivate()
     const QSize area = drawingArea();
     m_layout = wheelsLayout(area.width(), area.height());
 
-    m_text1->setText(nameBoxText(scores));
+    setTextFromStart(m_text1, nameBoxText(scores));
     m_text2->setPlainText(displayLines(scores.client.ingevuld_door));
-    m_text3->setText(scores.client.invuldatum);
+    setTextFromStart(m_text3, scores.client.invuldatum);
 
     placeTitle(m_label1, m_layout.label1Left, QStringLiteral("    kind - opvoeder    "));
     placeTitle(m_label2, m_layout.label2Left, QStringLiteral("    kind -    "));
