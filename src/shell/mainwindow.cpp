@@ -44,6 +44,7 @@ void addCaptionBox(QWidget* toolbar, const QString& boxName, const QString& labe
     label->setCaption(caption);
     label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
     label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Window); // not the toolbar's own role
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
     pal.setColor(QPalette::WindowText, Qt::black);

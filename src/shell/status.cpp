@@ -62,6 +62,7 @@ QCheckBox* flagBox(QWidget* parent, const QString& name, const QString& caption,
     box->setGeometry(twipsRect(1155, top, 3780, 495));
     box->setFont(namedFont(sansSerif, 12, true));
     box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Window); // a button's own role is the button face
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, vbColor(0x00808080));
     pal.setColor(QPalette::WindowText, Qt::black);
