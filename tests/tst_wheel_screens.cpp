@@ -87,6 +87,8 @@ private slots:
     void layoutOfThePart();
     void layoutRoundsHalfToEven_data();
     void layoutRoundsHalfToEven();
+    void wideAreasLayOutOnTheExampleProportion_data();
+    void wideAreasLayOutOnTheExampleProportion();
     void pictureDrawingOrder();
     void figuresAreServed();
 
@@ -192,8 +194,8 @@ void TestWheelScreens::layoutRoundsHalfToEven_data()
     QTest::newRow("1025 x 600") << 1025 << 600 << QPoint(256, 300) << QPoint(769, 300) << 144
                                 << QRect(525, 218, 90, 165) << QRect(722, 448, 94, 119);
     // Verlegen's left 806 - 99/2 = 756.5 -> 756
-    QTest::newRow("1075 x 601") << 1075 << 601 << QPoint(269, 300) << QPoint(806, 300) << 151
-                                << QRect(551, 217, 95, 166) << QRect(756, 455, 99, 119);
+    QTest::newRow("1075 x 640") << 1075 << 640 << QPoint(269, 320) << QPoint(806, 320) << 151
+                                << QRect(551, 232, 95, 176) << QRect(756, 475, 99, 126);
 }
 
 void TestWheelScreens::layoutRoundsHalfToEven()
@@ -211,6 +213,51 @@ void TestWheelScreens::layoutRoundsHalfToEven()
     QCOMPARE(l.R, R);
     QCOMPARE(l.figure(Figure::Tegen), tegen);
     QCOMPARE(l.figure(Figure::Verlegen), verlegen);
+}
+
+void TestWheelScreens::wideAreasLayOutOnTheExampleProportion_data()
+{
+    QTest::addColumn<QSize>("drawingArea");
+    QTest::addColumn<QRect>("laidOut");
+    QTest::newRow("the example") << QSize(1028, 602) << QRect(0, 0, 1028, 602);
+    QTest::newRow("narrower") << QSize(1028, 700) << QRect(0, 0, 1028, 700);
+    QTest::newRow("a little wider") << QSize(1030, 602) << QRect(1, 0, 1028, 602);
+    // 1366 x 768 maximised: 600 × 1028 / 602 = 1024.6 -> 1025, centred at 170.5 -> 170
+    QTest::newRow("wide screen") << QSize(1366, 600) << QRect(170, 0, 1025, 600);
+    QTest::newRow("very wide") << QSize(1920, 400) << QRect(618, 0, 683, 400);
+}
+
+void TestWheelScreens::wideAreasLayOutOnTheExampleProportion()
+{
+    QFETCH(QSize, drawingArea);
+    QFETCH(QRect, laidOut);
+    QCOMPARE(wheelsArea(drawingArea.width(), drawingArea.height()), laidOut);
+    // The Part's layout of an area of that size, moved to where it stands.
+    const WheelsLayout l = wheelsLayout(drawingArea.width(), drawingArea.height());
+    const WheelsLayout own = wheelsLayout(laidOut.width(), laidOut.height());
+    const int dx = laidOut.left();
+    QCOMPARE(QSize(l.W, l.H), drawingArea);
+    QCOMPARE(l.area, laidOut);
+    QCOMPARE(l.R, own.R);
+    QCOMPARE(l.r, own.r);
+    QCOMPARE(l.aCentre, own.aCentre + QPoint(dx, 0));
+    QCOMPARE(l.bCentre, own.bCentre + QPoint(dx, 0));
+    QCOMPARE(l.fontSize, own.fontSize);
+    QCOMPARE(l.label7Left, own.label7Left + dx);
+    for (const Figure f : allFigures)
+        QCOMPARE(l.figure(f), own.figure(f).translated(dx, 0));
+    for (size_t i = 0; i < l.words.size(); ++i) {
+        QCOMPARE(l.words[i].x, own.words[i].x + dx);
+        QCOMPARE(l.words[i].y, own.words[i].y);
+    }
+    // The words stand beside their wheel, never under it: "leiden" and
+    // "volgen" right of the A-wiel's centre and within the left half.
+    for (size_t i : {size_t(5), size_t(7)}) {
+        QVERIFY(l.words[i].x > l.aCentre.x());
+        QVERIFY(l.words[i].x < laidOut.left() + laidOut.width() / 2.0);
+    }
+    // The Baasje figure keeps its head on the screen.
+    QVERIFY(l.figure(Figure::Baasje).top() >= 0);
 }
 
 void TestWheelScreens::pictureDrawingOrder()
