@@ -7,6 +7,7 @@
 #include "printing/print_service.h"
 #include "scores/current_scores.h"
 #include "shell/installation.h"
+#include "wheels/figures.h"
 #include "wheels/wheel_model.h"
 
 #include <QtTest>
@@ -114,6 +115,7 @@ private slots:
     void makerLinesEndInsideTheirFrames_data();
     void makerLinesEndInsideTheirFrames();
     void twoWheelMakerLineSpreadsOverTheTopBand();
+    void figuresCoverOnlyWhatTheyShow();
 
     void bPageFrameHeaderAndTitle();
     void bPageWheelAndFigures();
@@ -233,6 +235,45 @@ void TestPages::twoWheelMakerLineSpreadsOverTheTopBand()
     QVERIFY(year > 0);
     const double yearMiddle = 1000 + s.textWidth(line.text.left(year)) + s.textWidth(QStringLiteral("1998")) / 2;
     QVERIFY2(std::abs(yearMiddle - 8100) <= s.textWidth(QStringLiteral(" ")), qPrintable(QString::number(yearMiddle)));
+}
+
+void TestPages::figuresCoverOnlyWhatTheyShow()
+{
+    for (const wheels::Figure f : wheels::allFigures) {
+        const QImage& picture = wheels::pageFigure(f);
+        QVERIFY(picture.hasAlphaChannel());
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, 0)), 0);
+        int figure = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                figure += qAlpha(picture.pixel(x, y)) == 255;
+        QVERIFY(figure > 0);
+    }
+    // On the two-wheel page, Verlegen's box ends on the bottom band's top
+    // line and Baasje's box covers the dash of "KIND -": both still show.
+    enterChild();
+    ImageSurface page(int(portraitHeight / 15), int(portraitWidth / 15), 1440);
+    drawWielenAB(page, state());
+    const QImage& shot = page.image();
+    auto darkIn = [&shot](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(shot.pixel(x, y)) < 100;
+        return n;
+    };
+    const int bandTop = int(9400 / 15);
+    for (int x = 9570 / 15; x <= 12570 / 15; ++x)
+        QVERIFY2(darkIn(QRect(x, bandTop - 1, 1, 3)) > 0, qPrintable(QString::number(x)));
+    page.setFontName(QStringLiteral("arial"));
+    page.setFontBold(true);
+    page.setFontSize(16);
+    const double dashFrom = 8500 + page.textWidth(QStringLiteral("KIND "));
+    const double dashTo = 8500 + page.textWidth(QStringLiteral("KIND -"));
+    QVERIFY(dashFrom < 9400 && dashTo > 9440); // the dash reaches into Baasje's box
+    const QRect dashInBox(QPoint(9400 / 15 + 1, 1550 / 15), QPoint(int(dashTo / 15), int((1550 + page.textHeight()) / 15)));
+    QVERIFY(darkIn(dashInBox) > 0);
 }
 
 void TestPages::bPageFrameHeaderAndTitle()
