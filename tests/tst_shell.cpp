@@ -95,6 +95,10 @@ private slots:
     void followUpLoadQuestion_data();
     void followUpLoadQuestion();
     void openingPicturePlacement();
+    void altLetterOpensItsMenuEveryTime_data();
+    void altLetterOpensItsMenuEveryTime();
+    void closingFrameWithUnsavedScores_data();
+    void closingFrameWithUnsavedScores();
 
 private:
     bool toolbarShown(const QString& name) const { return !frame->toolbarWidget(name)->isHidden(); }
@@ -640,6 +644,96 @@ void TestShell::openingPicturePlacement()
     QVERIFY(!s->pictureBox()->pixmap().isNull());
     QCOMPARE(s->objectName(), QStringLiteral("openingsscherm"));
     QCOMPARE(s->pictureBox()->objectName(), QStringLiteral("Picturebox_hoofdmenu"));
+}
+
+void TestShell::altLetterOpensItsMenuEveryTime_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("main menu") << "hoofdmenu" << QChar('O') << "Menu_over";
+    QTest::newRow("questionnaires") << "vragenlijstmenu" << QChar('D') << "Menu_rlv_disk";
+    QTest::newRow("follow-up") << "volgsysteem" << QChar('D') << "menu_volgsysteem_laden";
+}
+
+void TestShell::altLetterOpensItsMenuEveryTime()
+{
+    QFETCH(QString, mode);
+    QFETCH(QChar, letter);
+    QFETCH(QString, menu);
+    if (mode == QLatin1String("vragenlijstmenu"))
+        frame->tonen_vragenlijstmenu();
+    else if (mode == QLatin1String("volgsysteem"))
+        frame->starten_volgsysteem();
+    QApplication::setActiveWindow(frame.get());
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+
+    // Every letter stands once in the bar: a menu with the same letter, even
+    // a hidden one, would take every other press of the key.
+    QSet<QChar> letters;
+    for (QMenu* m : frame->shownMenus()) {
+        const qsizetype amp = m->title().indexOf(QLatin1Char('&'));
+        if (amp >= 0)
+            QVERIFY2(!letters.contains(m->title()[amp + 1].toUpper()), qPrintable(m->title()));
+        if (amp >= 0)
+            letters.insert(m->title()[amp + 1].toUpper());
+    }
+
+    const auto key = Qt::Key(letter.unicode());
+    for (int round = 1; round <= 3; ++round) {
+        QTest::keyClick(frame.get(), key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY2(popup, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(popup->objectName(), menu);
+        popup->close();
+        // A box in between, as after loading or saving.
+        MsgBox(QStringLiteral("tussendoor"), vbInformation);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+}
+
+void TestShell::closingFrameWithUnsavedScores_data()
+{
+    QTest::addColumn<int>("inMemory");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("nothing in memory") << 0 << 0 << 0 << true;
+    QTest::newRow("saved") << 1 << 1 << 0 << true;
+    QTest::newRow("unsaved, No") << 1 << 0 << int(vbNo) << false;
+    QTest::newRow("unsaved, Yes") << 1 << 0 << int(vbYes) << true;
+}
+
+void TestShell::closingFrameWithUnsavedScores()
+{
+    QFETCH(int, inMemory);
+    QFETCH(int, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    frame->tonen_vragenlijstmenu();
+    state().client.naam = QStringLiteral("Anna de Vries");
+    state().statusvlaggen[flag::scores_in_geheugen] = inMemory;
+    state().statusvlaggen[flag::scores_bewaard] = saved;
+    if (answer)
+        seam->messageAnswers.push_back(answer);
+
+    QCOMPARE(frame->close(), ends);
+
+    QCOMPARE(seam->endProgramCalls, ends ? 1 : 0);
+    QCOMPARE(seam->messages.size(), answer ? 1 : 0);
+    if (answer) {
+        const MessageRequest& m = seam->messages[0];
+        QCOMPARE(m.title, QStringLiteral("ATTENTIE"));
+        QCOMPARE(m.buttons(), int(vbYesNo));
+        QCOMPARE(m.defaultResult(), int(vbNo));
+        QVERIFY(m.text.startsWith(QStringLiteral(" De scores van ANNA DE VRIES zijn nog in het geheugen!")));
+        QCOMPARE(seam->unansweredMessages, 0);
+    }
+    if (!ends) { // nothing lost, nothing closed
+        QVERIFY(frame->isVisible());
+        QCOMPARE(state().statusvlaggen[flag::scores_in_geheugen], Integer(1));
+        QCOMPARE(frame->host().active(), frame->host().find(QStringLiteral("openingsscherm")));
+    }
 }
 
 QTEST_MAIN(TestShell)

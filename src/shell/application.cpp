@@ -13,8 +13,9 @@ namespace rlv {
 
 void prepareApplication(QApplication& app)
 {
+    // No display name: on X11 Qt would append it to every window's title,
+    // and each window shows exactly its own caption.
     app.setApplicationName(platform::appTitle());
-    app.setApplicationDisplayName(platform::appTitle());
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     // Qt's own dialogs in Dutch; our boxes set their own Dutch button texts.
     static QTranslator qtTranslator;

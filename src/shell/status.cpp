@@ -218,6 +218,9 @@ void Status::printenMetDialoog()
 {
     PrintSetupRequest request;
     request.flags = printing::printSetupFlags;
+    // The dialog's Help button opens this screen's own topic.
+    request.helpFile = QStringLiteral("rlv-help-bm.hlp");
+    request.helpContext = helpContext;
     // Cancel only leaves the printer's settings as they were: the sheet prints either way.
     ui().printSetup(request, &platformPrinter());
     printenSchutblad();
