@@ -18,6 +18,7 @@
 #include "shell/openingsscherm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
@@ -400,9 +401,16 @@ void TestReliability::boxesFitTheScreen()
     else
         QVERIFY(box.text().size() < 20000);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize size = box.sizeHint();
+    box.show();
+    const QSize size = box.size();
     QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
              qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    // Every line fits in the box's label, none is clipped.
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+    box.hide();
     // What is shown is the text's start, broken but not changed.
     QString start = box.text();
     start.remove(QLatin1Char('\n'));

@@ -52,8 +52,11 @@ void setFittedText(QMessageBox& box, const QString& text)
     if (const QScreen* s = box.screen() ? box.screen() : QGuiApplication::primaryScreen())
         screen = s->availableGeometry();
     const QFontMetrics metrics(box.font());
-    // Room for the icon, the margins, the title bar and the buttons.
-    const int width = screen.width() * 3 / 4 - 120;
+    // Lines no wider than a message box is before it starts to wrap them
+    // itself (half the screen, at most 500 pixels), less room for the icon
+    // and the margins: never wrapped again, never clipped.
+    const int width = qMin(screen.width() / 2, 500) - 120;
+    // Room for the title bar and the buttons.
     const int lines = (screen.height() * 3 / 4 - 160) / qMax(1, metrics.lineSpacing());
     box.setText(fittedBoxText(text, metrics, width, lines));
 }
