@@ -151,6 +151,7 @@ private slots:
     void cleanup();
 
     void fullDiskKeepsTheOldFile();
+    void saveNeverReplacesSpecialFiles();
     void loadRefusesSpecialAndHugeFiles_data();
     void loadRefusesSpecialAndHugeFiles();
     void specialFilesOfTheProgram_data();
@@ -237,6 +238,19 @@ void TestReliability::fullDiskKeepsTheOldFile()
     // Nothing of the failed saves is left on the disk.
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("kind.rlb"), QStringLiteral("vulling")}));
+}
+
+void TestReliability::saveNeverReplacesSpecialFiles()
+{
+    const QString fifo = dir->filePath(QStringLiteral("f.rlb"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir->filePath(QStringLiteral("link.rlb"));
+    QVERIFY(QFile::link(fifo, link));
+    for (const QString& path : {fifo, link})
+        QCOMPARE(writeScoreFile(path, validScoreFile()).number, int(err::PathFileAccess));
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::System | QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestReliability::loadRefusesSpecialAndHugeFiles_data()

@@ -156,6 +156,10 @@ AppError writeScoreFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return AppError(err::BadFileNameOrNumber);
+    // A score file only ever takes the place of a file: never of a device,
+    // a FIFO or a folder that the name (or a link by it) stands for.
+    if (QFileInfo::exists(path) && !isRegularFile(path))
+        return AppError(err::PathFileAccess);
     QSaveFile file(path);
     // Unbuffered: nothing is left for commit() to write, so that a failing
     // write is seen here, before the new file takes the old one's place.
