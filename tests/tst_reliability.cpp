@@ -164,6 +164,7 @@ private slots:
     void printFolderIsPrivate();
     void printFolderWithoutHome();
     void printFolderFaultsNamed();
+    void pictureListMatchesTheBuild();
     void missingPicturesTold();
     void minimisedScreenKeepsItsMenus();
 
@@ -521,6 +522,21 @@ void TestReliability::printFolderFaultsNamed()
     QCOMPARE(seam->messages[0].text,
              QStringLiteral("De pagina kon niet worden afgedrukt: de map ") + disk + QStringLiteral(" is vol."));
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vulling")});
+}
+
+void TestReliability::pictureListMatchesTheBuild()
+{
+    // The pictures the program checks are the ones the build draws.
+    const QDir program(QStringLiteral(RLV_PROGRAM_DIR));
+    QStringList built;
+    for (const QString& sub : {QString(), QStringLiteral("pictogrammen/")})
+        for (const QString& f : QDir(program.filePath(sub)).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files))
+            built << sub + f;
+    QStringList listed = programPictureNames();
+    built.sort();
+    listed.sort();
+    QCOMPARE(listed, built);
+    QVERIFY(unusablePictures().isEmpty());
 }
 
 void TestReliability::missingPicturesTold()
