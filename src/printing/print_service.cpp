@@ -326,6 +326,10 @@ bool printPage(const Page& page)
                 surface.endDoc();
             } catch (...) {
                 printer.abort();
+                // The rehearsal drew the page whole: what stops it now is
+                // the file it goes to.
+                if (files)
+                    throwUnfinished(folder);
                 throw;
             }
         }
