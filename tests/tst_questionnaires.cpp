@@ -104,15 +104,25 @@ private:
     std::unique_ptr<MDIForm1> frame;
 };
 
+namespace {
+
+void linkProgramFilesButDatabase(const QString& folder)
+{
+    const QDir program(QStringLiteral(RLV_PROGRAM_DIR));
+    for (const QString& f : program.entryList(QDir::Files))
+        if (f != QLatin1String("vrg_toel.mdb"))
+            QFile::link(program.filePath(f), QDir(folder).filePath(f));
+    QFile::link(program.filePath(QStringLiteral("pictogrammen")), QDir(folder).filePath(QStringLiteral("pictogrammen")));
+}
+
+} // namespace
+
 void TestQuestionnaires::initTestCase()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(makeFixtureDatabase(dir->filePath(QStringLiteral("vrg_toel.mdb"))));
     // Pictures and help from the build's program folder, the database from the fixture.
-    for (const QString& f : QDir(QStringLiteral(RLV_PROGRAM_DIR)).entryList(QDir::Files))
-        if (f != QLatin1String("vrg_toel.mdb"))
-            QFile::link(QDir(QStringLiteral(RLV_PROGRAM_DIR)).filePath(f), dir->filePath(f));
-    QFile::link(QStringLiteral(RLV_PROGRAM_DIR "/pictogrammen"), dir->filePath(QStringLiteral("pictogrammen")));
+    linkProgramFilesButDatabase(dir->path());
     setProgramFolder(dir->path());
 }
 
@@ -578,6 +588,7 @@ void TestQuestionnaires::b2Screen()
     b2->kies(6);
     QCOMPARE(b2->verderButton()->caption(), QStringLiteral("De hele groep reageert binnen de normale grenzen zo"));
     QVERIFY(!b2->verderButton()->hasPicture());
+    QVERIFY(seam->messages.last().text.contains(QStringLiteral("000.bmp"))); // told, once
     QFile::link(QStringLiteral(RLV_PROGRAM_DIR "/000.bmp"), dir->filePath(QStringLiteral("000.bmp")));
     // Close: No keeps everything, Yes clears the series.
     seam->messageAnswers = {vbNo, vbYes};
@@ -593,6 +604,7 @@ void TestQuestionnaires::b2Screen()
 void TestQuestionnaires::missingDatabase()
 {
     QTemporaryDir empty;
+    linkProgramFilesButDatabase(empty.path());
     setProgramFolder(empty.path());
     VragenlijstA1* s = startQuestionnaires();
     QVERIFY(s);

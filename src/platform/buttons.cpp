@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/screens.h"
 
@@ -70,7 +71,7 @@ QString PictureButton::caption() const
 
 bool PictureButton::setPictureFile(const QString& bareName, const QSize& size)
 {
-    QPixmap p(programFile(bareName));
+    QPixmap p = programPixmap(bareName);
     if (p.isNull()) {
         clearPicture();
         return false;

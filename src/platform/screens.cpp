@@ -292,6 +292,11 @@ void ScreenHost::windowActivated(QMdiSubWindow* window)
     auto* screen = qobject_cast<ChildScreen*>(window->widget());
     if (!screen || find(screen->objectName()) != screen || !window->isVisible())
         return;
+    // A minimised screen is still the one at work: the window behind it
+    // taking the focus brings neither its menus nor its protocol back.
+    if (m_active && m_active != screen && find(m_active->objectName()) == m_active && m_active->m_window
+        && m_active->m_window->isMinimized())
+        return;
     m_active = screen;
     notifyActivation();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/textbox.h"
 #include "platform/ui.h"
@@ -160,7 +161,7 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
     auto* doneLayout = new QVBoxLayout(m_done);
     doneLayout->setContentsMargins(2, 6, 2, 6);
     auto* doneIcon = new QLabel(m_done);
-    doneIcon->setPixmap(QIcon(programFile(QStringLiteral("pictogrammen/volgende.png"))).pixmap(32, 32));
+    doneIcon->setPixmap(programIcon(QStringLiteral("pictogrammen/volgende.png")).pixmap(32, 32));
     doneIcon->setAlignment(Qt::AlignHCenter);
     auto* doneText = new CaptionLabel(m_done);
     doneText->setObjectName(QStringLiteral("Command1_caption"));

@@ -4,6 +4,7 @@
 #include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "questionnaires/explanations.h"
@@ -95,7 +96,7 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     QPushButton* b = nullptr;
     if (caption.isEmpty()) {
         b = new CommandButton(parent);
-        b->setIcon(QIcon(programFile(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png"))));
+        b->setIcon(programIcon(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png")));
         b->setIconSize(QSize(32, 32));
     } else {
         // The picture above its caption.

@@ -3,6 +3,7 @@
 #include "followup/followup_store.h"
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -67,7 +68,7 @@ MDIForm1::MDIForm1()
     theFrame() = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
-    setWindowIcon(QIcon(programFile(QStringLiteral("rlv.png"))));
+    setWindowIcon(programIcon(QStringLiteral("rlv.png")));
 
     // Start-up, before anything is shown.
     state().text.versieregel = tagLine();
