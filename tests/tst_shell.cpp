@@ -1,4 +1,5 @@
 #include "followup/followup_store.h"
+#include "platform/buttons.h"
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
 #include "scores/current_scores.h"
@@ -87,6 +88,9 @@ private slots:
     void popupOnRightRelease();
     void helpContexts();
     void eindeRelavisorWithScores();
+    void coloursOfTheExitConfirmationAndCaptionBox_data();
+    void coloursOfTheExitConfirmationAndCaptionBox();
+    void focusedNeeShowsTheFocus();
     void endProgram();
     void followUpLoadQuestion_data();
     void followUpLoadQuestion();
@@ -380,7 +384,9 @@ void TestShell::aboutAndAddresses()
              inst.tekstAuteur1.join(QStringLiteral("\n\r")));
     QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label6"))->caption(),
              inst.tekstAuteur2.join(QStringLiteral("\n")));
-    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), inst.naamAuteur2);
+    // The makers by name, as on the printed pages.
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label3"))->caption(), QStringLiteral("Zandhover"));
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), QStringLiteral("Krielmans"));
     QVERIFY(!about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
 
     about->toolbar().click(QStringLiteral("help"));
@@ -397,6 +403,7 @@ void TestShell::aboutAndAddresses()
     QVERIFY(!main.visible(10));
     const QString text = adressen->findChild<CaptionLabel*>(QStringLiteral("Label2"))->caption();
     QCOMPARE(text, addressText());
+    QVERIFY(text.contains(QStringLiteral("Uitgeverij Kelmo")));
     QCOMPARE(state().text.werktekst, addressText());
     frame->helpForActiveWindow();
     QCOMPARE(seam->helps.last().context, 105);
@@ -497,6 +504,52 @@ void TestShell::helpContexts()
     QCOMPARE(f1->shortcut(), QKeySequence(Qt::Key_F1));
     f1->trigger();
     QCOMPARE(seam->helps.size(), 1);
+}
+
+void TestShell::coloursOfTheExitConfirmationAndCaptionBox_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("caption box") << QStringLiteral("Label3") << QColor(192, 192, 192);
+    for (int i : {0, 1, 2, 4})
+        QTest::newRow(qPrintable(QStringLiteral("check box %1").arg(i))) << QStringLiteral("Check1_%1").arg(i)
+                                                                         << QColor(128, 128, 128);
+}
+
+void TestShell::coloursOfTheExitConfirmationAndCaptionBox()
+{
+    QFETCH(QString, widget);
+    QFETCH(QColor, colour);
+    frame->tonen_vragenlijstmenu();
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    frame->toolbar1().click(QStringLiteral("einde"));
+    QCoreApplication::processEvents();
+    auto* w = frame->findChild<QWidget*>(widget);
+    QVERIFY(w && w->isVisible());
+    // A corner, away from the caption and the tick.
+    const QImage shot = w->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 3, 2), colour);
+}
+
+void TestShell::focusedNeeShowsTheFocus()
+{
+    frame->tonen_vragenlijstmenu();
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    frame->toolbar1().click(QStringLiteral("einde"));
+    QCoreApplication::processEvents();
+    PictureButton* nee = frame->host().find<Status>(QStringLiteral("status"))->command(2);
+    QVERIFY(nee->hasFocus());
+    const QRect focus = nee->focusRect();
+    auto dark = [&focus](const QImage& shot) {
+        int n = 0;
+        for (int x = focus.left(); x <= focus.right(); ++x)
+            n += qGray(shot.pixel(x, focus.top())) < 64;
+        return n;
+    };
+    const int focused = dark(nee->grab().toImage());
+    QVERIFY2(focused > focus.width() / 3, qPrintable(QString::number(focused)));
+    nee->clearFocus();
+    QCOMPARE(dark(nee->grab().toImage()), 0);
 }
 
 void TestShell::eindeRelavisorWithScores()

@@ -1,5 +1,6 @@
 #include "platform/ui.h"
 
+#include "platform/boxtext.h"
 #include "platform/helpfile.h"
 #include "platform/programfolder.h"
 
@@ -240,7 +241,7 @@ public:
         QMessageBox box(dialogParent());
         box.setWindowTitle(request.title);
         box.setTextFormat(Qt::PlainText);
-        box.setText(displayLines(request.text));
+        setFittedText(box, displayLines(request.text));
         switch (request.icon()) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;
         case vbQuestion: box.setIcon(QMessageBox::Question); break;

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 
@@ -22,7 +23,7 @@ void prepareApplication(QApplication& app)
     if (qtTranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
-    app.setWindowIcon(QIcon(platform::programFile(QStringLiteral("rlv.png"))));
+    app.setWindowIcon(platform::programIcon(QStringLiteral("rlv.png")));
     platform::enterProgramFolder();
 }
 

@@ -3,6 +3,7 @@
 #include "followup/followup_store.h"
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -44,6 +45,7 @@ void addCaptionBox(QWidget* toolbar, const QString& boxName, const QString& labe
     label->setCaption(caption);
     label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
     label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Window); // not the toolbar's own role
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -66,7 +68,7 @@ MDIForm1::MDIForm1()
     theFrame() = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
-    setWindowIcon(QIcon(programFile(QStringLiteral("rlv.png"))));
+    setWindowIcon(programIcon(QStringLiteral("rlv.png")));
 
     // Start-up, before anything is shown.
     state().text.versieregel = tagLine();
