@@ -1,5 +1,7 @@
 #include "platform/keyedtable.h"
 
+#include "platform/regularfile.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -46,7 +48,9 @@ KeyedTable::KeyedTable(const QString& path, const QString& table, int minFields)
         m_detail = QStringLiteral("bestand '%1' bestaat niet").arg(path);
         return;
     }
-    if (!file.isFile()) {
+    // Only a regular file: a FIFO or a device of that name would block or
+    // flood the reader.
+    if (!isRegularFile(path)) {
         m_detail = QStringLiteral("'%1' is geen bestand").arg(path);
         return;
     }

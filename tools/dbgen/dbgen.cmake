@@ -32,6 +32,7 @@ add_executable(rlv_dbgen
     "${RLV_SOURCE_ROOT}/src/report/composition.cpp"
     "${RLV_SOURCE_ROOT}/src/report/rules.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/keyedtable.cpp"
+    "${RLV_SOURCE_ROOT}/src/platform/regularfile.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/cp1252.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/rtftokens.cpp"
 )
