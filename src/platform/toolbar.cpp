@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QPixmap>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QIcon>
 
@@ -152,7 +155,7 @@ bool ToolbarModel::click(int index)
 }
 
 ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent)
-    : QToolBar(parent), m_model(model)
+    : QToolBar(parent), m_model(model), m_images(images)
 {
     setObjectName(model->objectName());
     setMovable(false);
@@ -168,8 +171,8 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
         if (model->style(i) == ButtonStyle::Separator) {
             a = addSeparator();
         } else {
-            a = addAction(images ? images->icon(model->image(i)) : QIcon(),
-                          model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
+            // The picture comes when the button is first shown (see showIcons).
+            a = addAction(model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
             a->setObjectName(model->key(i));
             a->setToolTip(model->tooltip(i));
             a->setCheckable(true); // code may show any button pressed
@@ -189,8 +192,27 @@ QAction* ToolbarWidget::action(int index) const
     return index >= 1 && index <= m_actions.size() ? m_actions[index - 1] : nullptr;
 }
 
+void ToolbarWidget::showEvent(QShowEvent* event)
+{
+    showIcons();
+    QToolBar::showEvent(event);
+}
+
+void ToolbarWidget::showIcons()
+{
+    if (!m_images)
+        return;
+    for (int i = 1; i <= m_actions.size(); ++i) {
+        QAction* a = m_actions[i - 1];
+        if (m_model->style(i) != ButtonStyle::Separator && m_model->visible(i) && a->icon().isNull())
+            a->setIcon(m_images->icon(m_model->image(i)));
+    }
+}
+
 void ToolbarWidget::sync()
 {
+    if (isVisible())
+        showIcons();
     setEnabled(m_model->isEnabled());
     for (int i = 1; i <= m_actions.size(); ++i) {
         QAction* a = m_actions[i - 1];
@@ -272,7 +294,13 @@ QIcon ImageList::icon(int number) const
     const QString name = pictureName(number);
     if (name.isEmpty())
         return QIcon();
-    return QIcon(programFile(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png")));
+    // Each picture file is read once, whichever toolbars show it.
+    static QHash<QString, QIcon> loaded;
+    const QString file = programFile(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png"));
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+        it = loaded.insert(file, QIcon(QPixmap(file)));
+    return *it;
 }
 
 } // namespace rlv::platform

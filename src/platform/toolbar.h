@@ -93,10 +93,16 @@ public:
     ToolbarModel* model() const { return m_model; }
     QAction* action(int index) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void sync();
+    // Gives the buttons shown their pictures, once.
+    void showIcons();
 
     ToolbarModel* m_model;
+    const ImageList* m_images;
     QList<QAction*> m_actions; // index - 1; separators included
 };
 
