@@ -4,8 +4,10 @@
 //   - a redraw of the wheels screen's picture at 1280 x 1024 and 1920 x 1080,
 //     against a bare QPainter drawing the same lines, boxes, circles, pie
 //     slices (hatches as Qt's own pattern brushes), pictures and texts;
-//   - start-up to the mapped main window, against a bare QMainWindow, each
-//     a process of its own (this program started again in a child mode).
+//   - start-up to the mapped main window, against an empty bare QMainWindow
+//     and against bare Qt making the same window (menu bar, toolbar with the
+//     same pictures, icon, workspace with the opening picture), each a
+//     process of its own (this program started again in a child mode).
 //
 // Run it where the program runs (a display; without one it uses Qt's
 // offscreen platform): build/tools/rlv_bench [redraws] [starts]
@@ -22,7 +24,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
@@ -39,6 +47,7 @@ namespace {
 
 constexpr const char* childOurs = "--kind-programma";
 constexpr const char* childBare = "--kind-kaal";
+constexpr const char* childBareSame = "--kind-kaal-zelfde";
 
 // A child of a run with hatched rings all around: every A2 answer "o" but
 // two, and B2 group codes with "o" signs.
@@ -166,9 +175,29 @@ void row(const char* what, double ours, double bare)
     std::printf("%-28s %10.2f %10.2f %8.2fx\n", what, ours, bare, ours / bare);
 }
 
+// What the program's main window holds at start, in bare Qt.
+void fillLikeTheProgram(QMainWindow& window)
+{
+    window.setWindowIcon(QIcon(QPixmap(programFile(QStringLiteral("rlv.png")))));
+    for (const char* title : {" Hoofd&menu", "&Over", "&Help"})
+        window.menuBar()->addMenu(QLatin1String(title))->addAction(QStringLiteral("Relavisor"));
+    QToolBar* bar = window.addToolBar(QStringLiteral("Toolbar_hoofdmenu"));
+    bar->setIconSize(QSize(32, 32));
+    for (const char* name : {"einde_serie", "relavisor", "over", "help"})
+        bar->addAction(QIcon(QPixmap(programFile(QStringLiteral("pictogrammen/%1.png").arg(QLatin1String(name))))),
+                       QLatin1String(name));
+    auto* area = new QMdiArea;
+    area->setBackground(QColor(0, 128, 128));
+    window.setCentralWidget(area);
+    auto* picture = new QLabel;
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(programFile(QStringLiteral("rlvkleur_met.bmp"))));
+    area->addSubWindow(picture, Qt::FramelessWindowHint)->showMaximized();
+}
+
 // A child run: make the window, and say "mapped" when the window system
 // shows it.
-int runChild(QApplication& app, bool ours)
+int runChild(QApplication& app, bool ours, bool same)
 {
     std::unique_ptr<QMainWindow> window;
     if (ours) {
@@ -177,6 +206,8 @@ int runChild(QApplication& app, bool ours)
     } else {
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
+        if (same)
+            fillLikeTheProgram(*window);
     }
     window->showMaximized();
     QWindow* handle = window->windowHandle();
@@ -222,14 +253,15 @@ double startMs(const QString& mode)
 
 int main(int argc, char* argv[])
 {
-    const bool child = argc > 1 && (qstrcmp(argv[1], childOurs) == 0 || qstrcmp(argv[1], childBare) == 0);
+    const bool child = argc > 1 && (qstrcmp(argv[1], childOurs) == 0 || qstrcmp(argv[1], childBare) == 0 ||
+                                    qstrcmp(argv[1], childBareSame) == 0);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
     if (child)
-        return runChild(app, qstrcmp(argv[1], childOurs) == 0);
+        return runChild(app, qstrcmp(argv[1], childOurs) == 0, qstrcmp(argv[1], childBareSame) == 0);
 
     const int redraws = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const int starts = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
@@ -250,16 +282,20 @@ int main(int argc, char* argv[])
         row(what.constData(), oursMs, bareMs);
     }
 
-    std::vector<double> ours;
-    std::vector<double> bare;
-    startMs(QLatin1String(childOurs)); // the first start warms the file cache
-    startMs(QLatin1String(childBare));
-    for (int i = 0; i < starts; ++i) {
-        ours.push_back(startMs(QLatin1String(childOurs)));
-        bare.push_back(startMs(QLatin1String(childBare)));
-    }
-    std::sort(ours.begin(), ours.end());
-    std::sort(bare.begin(), bare.end());
-    row("start-up to mapped window", ours[ours.size() / 2], bare[bare.size() / 2]);
+    // Turn about, after one start each that warms the file cache.
+    const QStringList modes{QLatin1String(childOurs), QLatin1String(childBare), QLatin1String(childBareSame)};
+    std::vector<std::vector<double>> ms(size_t(modes.size()));
+    for (int i = -1; i < starts; ++i)
+        for (int m = 0; m < modes.size(); ++m) {
+            const double t = startMs(modes[m]);
+            if (i >= 0)
+                ms[size_t(m)].push_back(t);
+        }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    row("start-up, empty window", median(ms[0]), median(ms[1]));
+    row("start-up, same window", median(ms[0]), median(ms[2]));
     return 0;
 }
