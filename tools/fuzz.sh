@@ -25,7 +25,8 @@ fuzz_target() {
         -artifact_prefix="$out/$name-" "$out/$name-corpus"
 }
 
-# The score-file reader.
+# The score-file reader; each input also goes through the loader's file
+# checks as a temporary file.
 fuzz_target fuzz_scorefile tests/fuzz/corpus \
     tests/fuzz/fuzz_scorefile.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp \
-    src/platform/cp1252.cpp src/platform/basics.cpp
+    src/platform/cp1252.cpp src/platform/basics.cpp src/platform/regularfile.cpp

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the program twice (as built, and
-# with AddressSanitizer and UndefinedBehaviorSanitizer), runs every test and
-# fuzzes the readers of files that users bring. The last line printed is the
-# summary of it all.
+# with AddressSanitizer and UndefinedBehaviorSanitizer), runs every test,
+# checks the window titles under a real X server and fuzzes the readers of
+# files that users bring. The last line printed is the summary of it all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -34,9 +34,24 @@ run_ctest() {
     parts+=("$dir: $((total - bad)) of $total")
 }
 
+# Runs one check that passes or fails as a whole.
+run_check() {
+    local name="$1"
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        parts+=("$name: passed")
+    else
+        failed=$((failed + 1))
+        parts+=("$name: failed")
+    fi
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 run_ctest build
+# Window titles as the window manager gets them, under a real X server.
+run_check "window titles" tools/check-window-titles.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRLV_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
@@ -44,13 +59,7 @@ run_ctest build-asan
 
 # A minute per fuzz target in CI, ten seconds on a developer's machine.
 if [ "${CI:-}" = "true" ]; then seconds=60; else seconds=10; fi
-if tools/fuzz.sh "$seconds"; then
-    passed=$((passed + 1))
-    parts+=("fuzz: passed")
-else
-    failed=$((failed + 1))
-    parts+=("fuzz: failed")
-fi
+run_check fuzz tools/fuzz.sh "$seconds"
 
 summary="$(IFS=';'; echo "${parts[*]}")"
 echo "$passed passed, $failed failed (${summary//;/, })"

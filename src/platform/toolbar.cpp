@@ -1,5 +1,7 @@
 #include "platform/toolbar.h"
 
+#include "platform/basics.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 
 #include <QAction>
@@ -158,12 +160,20 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     : QToolBar(parent), m_model(model), m_images(images)
 {
     setObjectName(model->objectName());
+    // A toolbar is opaque in the toolbar colour, whatever the screen behind
+    // it shows or is coloured.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toolbarColor());
+    pal.setColor(QPalette::Button, toolbarColor());
+    setPalette(pal);
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
     bool captions = false;
     for (int i = 1; i <= model->count(); ++i)
         captions = captions || !model->caption(i).isEmpty();
+    m_captions = captions;
     setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     setContextMenuPolicy(Qt::PreventContextMenu);
     for (int i = 1; i <= model->count(); ++i) {
@@ -187,6 +197,11 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     sync();
 }
 
+QColor ToolbarWidget::toolbarColor()
+{
+    return vbColor(0x8000000F);
+}
+
 QAction* ToolbarWidget::action(int index) const
 {
     return index >= 1 && index <= m_actions.size() ? m_actions[index - 1] : nullptr;
@@ -204,8 +219,17 @@ void ToolbarWidget::showIcons()
         return;
     for (int i = 1; i <= m_actions.size(); ++i) {
         QAction* a = m_actions[i - 1];
-        if (m_model->style(i) != ButtonStyle::Separator && m_model->visible(i) && a->icon().isNull())
-            a->setIcon(m_images->icon(m_model->image(i)));
+        if (m_model->style(i) == ButtonStyle::Separator || !m_model->visible(i) || a->property("rlvPicture").isValid())
+            continue;
+        const QIcon icon = m_images->icon(m_model->image(i));
+        a->setProperty("rlvPicture", !icon.isNull());
+        a->setIcon(icon);
+        if (icon.isNull() && !m_captions && !m_model->tooltip(i).trimmed().isEmpty()) {
+            // Without its picture a button says what it does.
+            a->setText(m_model->tooltip(i).trimmed());
+            if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a)))
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
     }
 }
 
@@ -296,10 +320,11 @@ QIcon ImageList::icon(int number) const
         return QIcon();
     // Each picture file is read once, whichever toolbars show it.
     static QHash<QString, QIcon> loaded;
-    const QString file = programFile(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png"));
+    const QString bareName = QStringLiteral("pictogrammen/") + name + QStringLiteral(".png");
+    const QString file = programFile(bareName);
     auto it = loaded.find(file);
     if (it == loaded.end())
-        it = loaded.insert(file, QIcon(QPixmap(file)));
+        it = loaded.insert(file, programIcon(bareName));
     return *it;
 }
 

@@ -92,6 +92,8 @@ public:
     ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent = nullptr);
     ToolbarModel* model() const { return m_model; }
     QAction* action(int index) const;
+    // The system's button face, in which every toolbar stands.
+    static QColor toolbarColor();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +105,7 @@ private:
 
     ToolbarModel* m_model;
     const ImageList* m_images;
+    bool m_captions = false; // the buttons show captions, not pictures
     QList<QAction*> m_actions; // index - 1; separators included
 };
 

@@ -14,7 +14,7 @@ namespace rlv {
 void prepareApplication(QApplication& app);
 
 // The program's icon, read from the program's folder once.
-const QIcon& programIcon();
+const QIcon& applicationIcon();
 
 // What the command line asks for.
 struct StartOptions {
