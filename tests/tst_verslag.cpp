@@ -177,9 +177,14 @@ void TestVerslag::missingRulesKeepTheScores()
     Verslag_handplan* screen = open();
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
     QVERIFY(screen);
-    QCOMPARE(seam->messages.size(), 1);
-    QVERIFY(seam->messages.first().text.contains(QLatin1String("rlv_data.mdb")));
-    QCOMPARE(seam->messages.first().icon(), int(vbExclamation));
+    // One message of the report (the missing pictures have their own).
+    QList<MessageRequest> report;
+    for (const MessageRequest& m : std::as_const(seam->messages))
+        if (m.text.contains(QLatin1String("rlv_data.mdb")))
+            report << m;
+    QCOMPARE(report.size(), 1);
+    QVERIFY(report.first().text.startsWith(QLatin1String("Het verslag kan niet worden gemaakt")));
+    QCOMPARE(report.first().icon(), int(vbExclamation));
     QVERIFY(screen->richTextBox()->text().contains(QLatin1String("VERSLAG / HANDELINGSPLAN")));
     QVERIFY(state().text.werktekst.endsWith(QLatin1String("\\par }")));
     QCOMPARE(state().statusvlaggen, before.statusvlaggen);

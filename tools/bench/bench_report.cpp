@@ -2,7 +2,7 @@
 // opening the editor until the report is painted, beside a bare Qt text
 // edit painting the same document. Prints the figures; not a test.
 //
-//   bench_report [rounds]
+//   build/tools/rlv_bench_report [rounds]
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
