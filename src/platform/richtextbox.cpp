@@ -17,7 +17,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     // a rule of underscores a little wider in the stand-in font) runs on
     // into the box's margin rather than breaking in two.
     setWordWrapMode(QTextOption::WordWrap);
-    document()->setDocumentMargin(2);
+    // Lines wrap at the right margin, so the box scrolls up and down only.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
     QFont font = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
     font.setFamilies({QStringLiteral("MS Sans Serif"), installedFamily(QStringLiteral("MS Sans Serif"))});
     document()->setDefaultFont(font);
