@@ -140,6 +140,7 @@ public:
     explicit Reader(QTextDocument* doc) : m_doc(doc), m_cursor(doc) {}
 
     void run(QByteArrayView input);
+    int defaultTab() const { return m_deftab; }
 
 private:
     Group& top() { return m_stack.back(); }
@@ -328,21 +329,14 @@ QTextBlockFormat Reader::blockFormat(const ParaState& p) const
     f.setTopMargin(std::max(0, p.before) / twipsPerPixel);
     f.setBottomMargin(std::max(0, p.after) / twipsPerPixel);
     f.setAlignment(p.align);
-    // Qt measures tab positions from the paragraph's indent; the document's
-    // stops are measured from the margin.
-    QList<QTextOption::Tab> tabs;
-    const int indent = std::max(0, p.left);
-    QList<int> custom = p.tabs;
-    std::sort(custom.begin(), custom.end());
-    int last = indent;
-    for (int t : std::as_const(custom))
-        if (t > last && tabs.size() < 64) {
-            tabs.append(QTextOption::Tab((t - indent) / twipsPerPixel, QTextOption::LeftTab));
-            last = t;
-        }
-    for (int k = last / m_deftab + 1; tabs.size() < 64 && qint64(k) * m_deftab <= 32767; ++k)
-        tabs.append(QTextOption::Tab((k * m_deftab - indent) / twipsPerPixel, QTextOption::LeftTab));
-    f.setTabPositions(tabs);
+    f.setTabPositions(rtfTabPositions(p.left, p.tabs, m_deftab));
+    if (!p.tabs.isEmpty()) {
+        QVariantList own;
+        for (int t : p.tabs)
+            own << t;
+        f.setProperty(kRtfTabStopsProperty, own);
+    }
+
     if (m_pageBreak)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
@@ -618,6 +612,27 @@ void Reader::run(QByteArrayView input)
 
 } // namespace
 
+QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops, int defaultTab)
+{
+    constexpr double twipsPerPixel = 15.0;
+    // Qt measures tab positions from the paragraph's indent; the document's
+    // stops are measured from the margin.
+    if (defaultTab <= 0)
+        defaultTab = kDefaultTabTwips;
+    QList<QTextOption::Tab> tabs;
+    const int indent = std::max(0, leftIndentTwips);
+    std::sort(ownStops.begin(), ownStops.end());
+    int last = indent;
+    for (int t : std::as_const(ownStops))
+        if (t > last && tabs.size() < 64) {
+            tabs.append(QTextOption::Tab((t - indent) / twipsPerPixel, QTextOption::LeftTab));
+            last = t;
+        }
+    for (int k = last / defaultTab + 1; tabs.size() < 64 && qint64(k) * defaultTab <= 32767; ++k)
+        tabs.append(QTextOption::Tab((k * defaultTab - indent) / twipsPerPixel, QTextOption::LeftTab));
+    return tabs;
+}
+
 bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error)
 {
     if (!rtf.startsWith("{\\rtf")) {
@@ -631,6 +646,7 @@ bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error)
     {
         Reader reader(document);
         reader.run(rtf);
+        document->setProperty(kRtfDefaultTabProperty, reader.defaultTab());
     }
     document->setUndoRedoEnabled(undo);
     return true;

@@ -17,8 +17,12 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QTextOption>
+#include <QList>
 #include <QString>
+#include <QTextOption>
 
 class QTextDocument;
 
@@ -26,6 +30,18 @@ namespace rlv::platform {
 
 // Deepest group nesting that is read; deeper groups are passed over.
 inline constexpr int kRtfMaxDepth = 200;
+
+// What the reader keeps of the rich text beyond Qt's own formats, so a
+// writer can give it back as it was: the document's default tab width
+// (document property, twips) and each paragraph's own tab stops (block
+// property, twips from the margin).
+inline constexpr char kRtfDefaultTabProperty[] = "rtfDefaultTab";
+inline constexpr int kRtfTabStopsProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
+inline constexpr int kDefaultTabTwips = 720;
+
+// Qt's tab positions (pixels from the paragraph's indent) for stops every
+// defaultTab twips from the margin, after the paragraph's own stops.
+QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops, int defaultTab);
 
 // Replaces the document's contents by the rich text. False (document
 // untouched, *error set) when the input is no rich text.
