@@ -160,6 +160,12 @@ QByteArray Writer::write()
         }
     }
 
+    // The reader takes text after the last \par as the last paragraph, and a
+    // final \par as the end of the one before it: an empty last paragraph is
+    // ended by a \par of its own.
+    if (m_doc.lastBlock().length() <= 1)
+        body += "\\par";
+
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab";
     const QVariant tab = m_doc.property(kRtfDefaultTabProperty);
     out += QByteArray::number(tab.isValid() ? tab.toInt() : kDefaultTabTwips);
