@@ -41,3 +41,8 @@ fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
     src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
     src/platform/rtftokens.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \
     src/platform/regularfile.cpp
+
+# Report files: any bytes read as rich text and as plain text.
+fuzz_target fuzz_rtf tests/fuzz/rtf \
+    tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
+    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp

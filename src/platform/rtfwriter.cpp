@@ -35,7 +35,7 @@ public:
 
 private:
     int font(const QTextCharFormat& f);
-    int color(const QTextCharFormat& f);
+    int color(const QTextCharFormat& f, bool background = false);
     QByteArray charWords(const QTextCharFormat& f);
     QByteArray paragraphWords(const QTextBlock& block);
     static QByteArray escaped(const QString& text);
@@ -56,11 +56,12 @@ int Writer::font(const QTextCharFormat& f)
     return int(i);
 }
 
-int Writer::color(const QTextCharFormat& f)
+int Writer::color(const QTextCharFormat& f, bool background)
 {
-    if (!f.hasProperty(QTextFormat::ForegroundBrush))
+    const int property = background ? QTextFormat::BackgroundBrush : QTextFormat::ForegroundBrush;
+    if (!f.hasProperty(property) || f.brushProperty(property).style() == Qt::NoBrush)
         return 0;
-    const QColor c = f.foreground().color().toRgb();
+    const QColor c = f.brushProperty(property).color().toRgb();
     qsizetype i = m_colors.indexOf(c);
     if (i < 0) {
         m_colors << c;
@@ -88,6 +89,8 @@ QByteArray Writer::charWords(const QTextCharFormat& f)
         w += "\\sub";
     if (const int c = color(f))
         w += "\\cf" + QByteArray::number(c);
+    if (const int c = color(f, true))
+        w += "\\cb" + QByteArray::number(c);
     return w;
 }
 
@@ -153,11 +156,25 @@ QByteArray Writer::write()
                                                                                                 : "\\par\r\n";
         first = false;
         body += paragraphWords(block) + charWords(block.charFormat()) + ' ';
+        // One group per run of text written alike.
+        QByteArray words;
+        QString text;
+        const auto flush = [&] {
+            if (!text.isEmpty())
+                body += '{' + words + ' ' + escaped(text) + '}';
+            text.clear();
+        };
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid())
-                body += '{' + charWords(fragment.charFormat()) + ' ' + escaped(fragment.text()) + '}';
+            if (!fragment.isValid())
+                continue;
+            const QByteArray these = charWords(fragment.charFormat());
+            if (these != words)
+                flush();
+            words = these;
+            text += fragment.text();
         }
+        flush();
     }
 
     // The reader takes text after the last \par as the last paragraph, and a
@@ -171,7 +188,7 @@ QByteArray Writer::write()
     out += QByteArray::number(tab.isValid() ? tab.toInt() : kDefaultTabTwips);
     out += "{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(m_fonts.at(i)) + ";}";
+        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(QString(m_fonts.at(i)).remove(QLatin1Char(';'))) + ";}"; // ";" ends a name
     out += "}\r\n{\\colortbl;";
     for (const QColor& c : std::as_const(m_colors))
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
