@@ -7,7 +7,8 @@
 #include "scores/scorefile.h"
 #include "scores/scoring.h"
 
-#include <QGuiApplication>
+#include "offscreen_app.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
@@ -23,13 +24,6 @@ int MsgBox(const QString&, int, const QString&)
     return 1;
 }
 } // namespace rlv::platform
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

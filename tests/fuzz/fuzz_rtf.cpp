@@ -5,19 +5,13 @@
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
 
-#include <QGuiApplication>
+#include "offscreen_app.h"
+
 #include <QTextDocument>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
