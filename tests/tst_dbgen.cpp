@@ -1,4 +1,7 @@
 #include "explanationsource.h"
+#include "report/composition.h"
+#include "report/rules.h"
+#include "rulessource.h"
 #include "questionnaires/explanations.h"
 
 #include <QFile>
@@ -40,6 +43,25 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A complete rules source: every row the report reads, in a shuffled
+// order, with the changes given (number -> line; an empty line drops it).
+QByteArray rulesSource(const QMap<int, QString>& changes = {}, const QStringList& extra = {})
+{
+    QStringList lines{QString()};
+    const QList<int> rows = rlv::report::readableRows();
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        const int n = rows.at(i);
+        QString line = QStringLiteral("%1|Regel %1 {\\b vet} en {\\cf1 kop}\\tab .").arg(n);
+        if (n == 12 || n == 13)
+            line = QStringLiteral("%1|#").arg(n);
+        if (changes.contains(n))
+            line = changes.value(n);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return (lines + extra).join(QLatin1Char('\n')).toUtf8();
+}
+
 } // namespace
 
 class TestDbgen : public QObject {
@@ -53,6 +75,10 @@ private slots:
     void realSource();
     void writtenDatabaseIsDeterministic();
     void writeRefusesExistingFile();
+
+    void rulesSourceFaults_data();
+    void rulesSourceFaults();
+    void realRulesSource();
 };
 
 void TestDbgen::validSourceParses()
@@ -185,6 +211,73 @@ void TestDbgen::writeRefusesExistingFile()
     QVERIFY(!rlv::dbgen::writeExplanationDatabase({{7, QStringLiteral("a"), QStringLiteral("b")}}, path, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(path), QByteArray("oud"));
+}
+
+void TestDbgen::rulesSourceFaults_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("error"); // empty: accepted
+    QTest::newRow("complete") << rulesSource() << QString();
+    QTest::newRow("a readable row missing") << rulesSource({{25, QString()}}) << "rijen ontbreken: 25";
+    QTest::newRow("empty") << rulesSource({{25, "25|   "}}) << "rij 25 is leeg";
+    QTest::newRow("unbalanced open") << rulesSource({{25, "25|{\\b x"}}) << "niet gesloten";
+    QTest::newRow("unbalanced close") << rulesSource({{25, "25|x} {y"}}) << "sluit een groep";
+    QTest::newRow("unread by the reader") << rulesSource({{25, "25|\\foo x"}}) << "kent de lezer niet";
+    QTest::newRow("paragraph word") << rulesSource({{25, "25|a\\par b"}}) << "hoort niet in een regel";
+    QTest::newRow("another font") << rulesSource({{25, "25|{\\f1 a}"}}) << "alleen lettertype \\f0";
+    QTest::newRow("formatting outside a group") << rulesSource({{25, "25|\\b a"}}) << "buiten een eigen groep";
+    QTest::newRow("shows nothing") << rulesSource({{25, "25|{\\b  }"}}) << "toont geen tekst";
+    QTest::newRow("begins with #") << rulesSource({{25, "25|# zichtbaar?"}}) << "begint met '#'";
+    QTest::newRow("a row the report never reads") << rulesSource({}, {"14|nooit"}) << "rij 14 wordt door het verslag nooit gelezen";
+    QTest::newRow("rows of statements 17..32") << rulesSource({}, {"47|x"}) << "rij 47 wordt";
+    QTest::newRow("twice") << rulesSource({}, {"25|nog eens"}) << "rij 25 staat er al";
+    QTest::newRow("no number") << rulesSource({}, {"regel zonder nummer"}) << "'<nummer>|<tekst>'";
+}
+
+void TestDbgen::rulesSourceFaults()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, error);
+    QStringList errors;
+    const QList<rlv::dbgen::RuleRow> rows = rlv::dbgen::parseRulesSource(source, &errors);
+    if (error.isEmpty()) {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QCOMPARE(rows.size(), rlv::report::readableRows().size());
+        QCOMPARE(rows.first().number, 1);
+        QCOMPARE(rows.at(1).text, QStringLiteral("Regel 2 {\\b vet} en {\\cf1 kop}\\tab ."));
+        return;
+    }
+    QVERIFY(rows.isEmpty());
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(error), qPrintable(errors.first()));
+}
+
+void TestDbgen::realRulesSource()
+{
+    const QByteArray bytes = readAll(QStringLiteral(RLV_SOURCE_DIR "/data/verslag/rlv_data.txt"));
+    QStringList errors;
+    const QList<rlv::dbgen::RuleRow> rows = rlv::dbgen::parseRulesSource(bytes, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QCOMPARE(rows.size(), 453);
+
+    // Non-ASCII in the source is stored as \'hh.
+    QCOMPARE(rlv::dbgen::sevenBit(QStringLiteral("Zoë Łódź")), QStringLiteral("Zo\\'eb \\u321?\\'f3d\\u378?"));
+
+    // The built database holds exactly these rows, and the lookup reads them.
+    QList<rlv::dbgen::RuleRow> built;
+    QString error;
+    const QString path = QStringLiteral(RLV_PROGRAM_DIR "/rlv_data.mdb");
+    QVERIFY2(rlv::dbgen::readRulesDatabase(path, &built, &error), qPrintable(error));
+    QCOMPARE(built.size(), rows.size());
+    QList<int> numbers;
+    for (const auto& r : rows)
+        numbers << r.number;
+    const rlv::report::RuleTexts texts = rlv::report::readRuleTexts(path, numbers);
+    QVERIFY2(texts.ok(), qPrintable(texts.problem));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(built[i].text, rows[i].text);
+        QCOMPARE(texts.texts.value(rows[i].number), rows[i].text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDbgen)

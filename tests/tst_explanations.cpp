@@ -1,5 +1,6 @@
 #include "platform/programfolder.h"
 #include "questionnaires/explanations.h"
+#include "sqlite_fixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,33 +32,10 @@ const QString kFixtureSchema =
 bool makeDatabase(const QString& path, const QStringList& statements, const QList<FixtureRow>& rows,
                   const QString& insert = QStringLiteral("INSERT INTO vrg_data VALUES (?, ?, ?)"))
 {
-    static int counter = 0;
-    const QString name = QStringLiteral("fixture_%1").arg(++counter);
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& s : statements)
-            ok = ok && q.exec(s);
-        if (ok && !rows.isEmpty()) {
-            ok = db.transaction() && q.prepare(insert);
-            for (const FixtureRow& r : rows) {
-                q.bindValue(0, r.key);
-                q.bindValue(1, r.left);
-                q.bindValue(2, r.right);
-                ok = ok && q.exec();
-            }
-            ok = db.commit() && ok;
-        }
-        if (!ok)
-            qWarning("fixture: %s", qUtf8Printable(q.lastError().text()));
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    QList<QVariantList> values;
+    for (const FixtureRow& r : rows)
+        values.append({r.key, r.left, r.right});
+    return fixture::makeSqliteFile(path, statements, values, insert);
 }
 
 // Rows "L<key>" / "R<key>" for every key 7..294 except the ones left out.

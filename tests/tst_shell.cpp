@@ -81,7 +81,7 @@ private slots:
     void modes();
     void restoreFromBusyState();
     void screenProtocol();
-    void unknownScreenDoesNothing();
+    void reportEntriesOpenTheEditor();
     void messageOnActivationOnce();
     void closeBoxRunsClosingSteps();
     void aboutAndAddresses();
@@ -284,24 +284,35 @@ void TestShell::screenProtocol()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the unloaded one goes
 }
 
-void TestShell::unknownScreenDoesNothing()
+void TestShell::reportEntriesOpenTheEditor()
 {
     frame->tonen_vragenlijstmenu();
-    // The report screen is not part of this program: its (hidden) entries do nothing.
+    // Both (hidden) entries disable the toolbar, hide its help button and
+    // show the editor with button 10 pressed.
     ToolbarModel& t = frame->toolbar1();
     t.setVisible(10, true);
     t.click(QStringLiteral("verslag_scherm"));
+    QVERIFY(!t.isEnabled());
+    QVERIFY(!t.visible(18));
+    QVERIFY(t.pressed(10));
+    QCOMPARE(frame->host().active(), frame->host().find(QStringLiteral("Verslag_handplan")));
+    frame->host().active()->closeRequested();
     QVERIFY(t.isEnabled());
     QVERIFY(t.visible(18));
-    for (int i = 1; i <= 18; ++i)
-        QVERIFY(!t.pressed(i));
+    QVERIFY(t.pressed(10)); // the report button keeps its state
+
+    t.setPressed(10, false);
     QAction* item = frame->menuItem(QStringLiteral("Scherm_Verslag"));
     item->setVisible(true);
     item->setEnabled(true);
     item->trigger();
-    QVERIFY(t.isEnabled());
-    QVERIFY(!t.pressed(10));
+    QVERIFY(!t.isEnabled());
+    QVERIFY(t.pressed(10));
+    QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+    frame->host().active()->closeRequested();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(frame->host().loadedNames(), QStringList{QStringLiteral("openingsscherm")});
+
     // A key without an action does nothing.
     t.setVisible(11, true);
     t.click(11);

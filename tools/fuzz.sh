@@ -8,18 +8,21 @@ seconds="${1:-60}"
 out=build-fuzz
 mkdir -p "$out"
 
-# fuzz_target NAME SEED_FOLDER SOURCE...: builds $out/NAME from the sources
-# and runs it for $seconds on a copy of the seeds.
+# fuzz_target NAME SEED_FOLDERS SOURCE...: builds $out/NAME from the sources
+# and runs it for $seconds on a copy of the seeds (folders joined by ":").
 fuzz_target() {
-    local name="$1" seeds="$2"
+    local name="$1" seeds="$2" folder
     shift 2
     mkdir -p "$out/$name-corpus"
-    cp "$seeds"/* "$out/$name-corpus/"
+    IFS=: read -ra folders <<<"$seeds"
+    for folder in "${folders[@]}"; do
+        cp "$folder"/* "$out/$name-corpus/"
+    done
     # shellcheck disable=SC2046
     clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -Isrc $(pkg-config --cflags Qt6Core Qt6Gui) \
+        -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Sql) \
         "$@" \
-        $(pkg-config --libs Qt6Core Qt6Gui) -o "$out/$name"
+        $(pkg-config --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/$name"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$out/$name-" "$out/$name-corpus"
@@ -30,3 +33,11 @@ fuzz_target() {
 fuzz_target fuzz_scorefile tests/fuzz/corpus \
     tests/fuzz/fuzz_scorefile.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp \
     src/platform/cp1252.cpp src/platform/basics.cpp src/platform/regularfile.cpp
+
+# The report composed from such a file and read back as rich text: no
+# crash, no hang, no row the rules database does not hold.
+fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
+    tests/fuzz/fuzz_report.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp src/scores/scoring.cpp \
+    src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
+    src/platform/rtftokens.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \
+    src/platform/regularfile.cpp

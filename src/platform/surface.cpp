@@ -1,5 +1,11 @@
 #include "platform/surface.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "platform/basics.h"
 #include "platform/fonts.h"
 
@@ -55,6 +61,11 @@ QFont Surface::currentFont() const
 const QPaintDevice* Surface::metricsDevice() const
 {
     return &metricsImage();
+}
+
+void Surface::document(const QTextDocument& doc, const QRectF& part, double x, double y)
+{
+    doDocument(doc, part, x, y);
 }
 
 double Surface::deviceScale() const
@@ -167,6 +178,30 @@ double PainterSurface::scaleWidth() const
 double PainterSurface::scaleHeight() const
 {
     return m_device->height() / deviceScale();
+}
+
+void PainterSurface::newPage()
+{
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_device);
+    if (!paged || !paged->newPage())
+        throw AppError(err::PrinterError);
+}
+
+void PainterSurface::doDocument(const QTextDocument& doc, const QRectF& part, double x, double y)
+{
+    QPainter& p = painter();
+    p.save();
+    const double scale = deviceScale() * unitsPerInch() / 96.0; // device dots per document pixel
+    p.translate(x * deviceScale(), y * deviceScale());
+    p.scale(scale, scale);
+    p.translate(-part.topLeft());
+    p.setClipRect(part);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = part;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc.documentLayout()->draw(&p, context);
+    p.restore();
 }
 
 void PainterSurface::endDoc()
@@ -526,6 +561,31 @@ QStringList RecordingSurface::ops() const
 void RecordingSurface::endDoc()
 {
     record(QStringLiteral("endDoc"), {});
+}
+
+void RecordingSurface::newPage()
+{
+    record(QStringLiteral("newPage"), {});
+}
+
+void RecordingSurface::doDocument(const QTextDocument& doc, const QRectF& part, double x, double y)
+{
+    record(QStringLiteral("document"), {x, y, part.left(), part.top(), part.width(), part.height()});
+    // The lines that lie wholly inside the part.
+    QString drawn;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double top = layout->position().y() + line.y();
+            if (top >= part.top() - 0.01 && top + line.height() <= part.bottom() + 0.01) {
+                if (!drawn.isEmpty())
+                    drawn += QLatin1Char('\n');
+                drawn += b.text().mid(line.textStart(), line.textLength());
+            }
+        }
+    }
+    m_calls.last().text = drawn;
 }
 
 void RecordingSurface::doLine(double x1, double y1, double x2, double y2, const QColor& color)

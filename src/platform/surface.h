@@ -23,6 +23,7 @@
 class QFontMetricsF;
 class QPaintDevice;
 class QPainterPath;
+class QTextDocument;
 
 namespace rlv::platform {
 
@@ -157,6 +158,13 @@ public:
 
     // Ends the document (the printer sends the page).
     virtual void endDoc() {}
+    // Starts a new page of the same document (a printer's next page).
+    virtual void newPage() = 0;
+
+    // Draws the part of a laid-out document (in its own units, pixels at 96
+    // dots per inch) that lies in the rectangle, with its top-left corner at
+    // (x, y) of the surface, at the document's true size.
+    void document(const QTextDocument& doc, const QRectF& part, double x, double y);
 
     // The font the state names, as installed.
     QFont currentFont() const;
@@ -173,6 +181,7 @@ protected:
     virtual void doPie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline) = 0;
     virtual void doPicture(const QImage& image, double x, double y, double width, double height) = 0;
     virtual void doText(double x, double y, const QString& text) = 0;
+    virtual void doDocument(const QTextDocument& doc, const QRectF& part, double x, double y) = 0;
 
 private:
     double m_unitsPerInch;
@@ -192,6 +201,9 @@ public:
     double scaleWidth() const override;
     double scaleHeight() const override;
     void endDoc() override;
+    // A device with pages goes on to its next page; any other raises
+    // AppError 482.
+    void newPage() override;
     QPaintDevice* device() const { return m_device; }
 
 protected:
@@ -202,6 +214,7 @@ protected:
     void doPie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline) override;
     void doPicture(const QImage& image, double x, double y, double width, double height) override;
     void doText(double x, double y, const QString& text) override;
+    void doDocument(const QTextDocument& doc, const QRectF& part, double x, double y) override;
 
 private:
     QPainter& painter();
@@ -244,10 +257,11 @@ public:
     };
 
     struct Call {
-        QString op;          // "line", "box", "filledBox", "circle", "pie", "picture", "text", "endDoc"
+        QString op;          // "line", "box", "filledBox", "circle", "pie", "picture", "text", "document",
+                             // "newPage", "endDoc"
         QList<double> args;  // coordinates, radius, angles, sizes in call order
         QColor color;        // the outline or line colour of the call
-        QString text;        // "text": the text
+        QString text;        // "text": the text; "document": the text of the lines drawn
         QSize pictureSize;   // "picture": size of the image
         DrawState state;     // the state in force
     };
@@ -262,6 +276,7 @@ public:
     double textHeight() const override;
     double averageCharWidth() const override;
     void endDoc() override;
+    void newPage() override;
 
     const QList<Call>& calls() const { return m_calls; }
     QStringList ops() const;
@@ -274,6 +289,8 @@ protected:
     void doPie(double x, double y, double radius, double startAngle, double endAngle, const QColor& outline) override;
     void doPicture(const QImage& image, double x, double y, double width, double height) override;
     void doText(double x, double y, const QString& text) override;
+    // "document": x, y, then the part's left, top, width and height.
+    void doDocument(const QTextDocument& doc, const QRectF& part, double x, double y) override;
 
 private:
     void record(const QString& op, QList<double> args, const QColor& color = QColor());

@@ -229,6 +229,17 @@ QSizeF printableArea(const PageSetup& setup)
     return paint.size() * twipsPerPoint;
 }
 
+QSizeF paperSize(const PageSetup& setup)
+{
+    return layoutFor(platformPrinter(), setup, writesFiles()).fullRect(QPageLayout::Point).size() * twipsPerPoint;
+}
+
+QSizeF printableOffset(const PageSetup& setup)
+{
+    const QRectF paint = layoutFor(platformPrinter(), setup, writesFiles()).paintRect(QPageLayout::Point);
+    return QSizeF(paint.left(), paint.top()) * twipsPerPoint;
+}
+
 QString homeFolder()
 {
     const QString home = qEnvironmentVariable("HOME");
@@ -290,6 +301,11 @@ QString lastPdfFile()
 
 bool printPage(const Page& page)
 {
+    return printJob({page.fileName, page.setup, 1, [&page](Surface& surface, int) { page.draw(surface); }});
+}
+
+bool printJob(const Job& page)
+{
     QPrinter& printer = platformPrinter();
     const bool files = writesFiles();
     QString target;
@@ -300,7 +316,11 @@ bool printPage(const Page& page)
         {
             const QSizeF area = printableArea(page.setup);
             RecordingSurface rehearsal(twipsPerInch, area.width(), area.height());
-            page.draw(rehearsal);
+            for (int n = 0; n < page.pages; ++n) {
+                if (n > 0)
+                    rehearsal.newPage();
+                page.draw(rehearsal, n);
+            }
         }
         applySetup(printer, page.setup, files);
         QString folder;
@@ -322,7 +342,11 @@ bool printPage(const Page& page)
             // A fresh surface: the printer's default drawing state.
             PainterSurface surface(&printer, twipsPerInch);
             try {
-                page.draw(surface);
+                for (int n = 0; n < page.pages; ++n) {
+                    if (n > 0)
+                        surface.newPage();
+                    page.draw(surface, n);
+                }
                 surface.endDoc();
             } catch (...) {
                 printer.abort();

@@ -47,6 +47,10 @@ void setColorMode(ColorMode mode);
 // The printable area of a page in twips, as the printer has it with the
 // page's set-up.
 QSizeF printableArea(const PageSetup& setup);
+// The whole paper, and the offsets (left, top) from its edges to the
+// printable area, in twips.
+QSizeF paperSize(const PageSetup& setup);
+QSizeF printableOffset(const PageSetup& setup);
 
 // The user's home folder: HOME, or where HOME is not set the user's entry
 // in the system's user database; empty when neither gives one.
@@ -66,6 +70,18 @@ void setPdfFolder(const QString& folder);
 // The file the last finished page was written to (empty when it went to a
 // printer).
 QString lastPdfFile();
+
+// A document of several pages, each drawn in twips on its own page.
+struct Job {
+    QString fileName;
+    PageSetup setup;
+    int pages = 1;
+    std::function<void(platform::Surface&, int page)> draw; // page 0 .. pages-1
+};
+
+// Prints the job as one document, with the rules of printPage: all its pages
+// or none, one message when it fails. True when it really went out.
+bool printJob(const Job& job);
 
 // Prints the page as one document. True when the page really went out.
 // Anything that stops it aborts the job and discards what was drawn; the

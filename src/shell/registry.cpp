@@ -4,6 +4,7 @@
 #include "questionnaires/typ_in.h"
 #include "questionnaires/vragenlijst_a1.h"
 #include "questionnaires/vragenlijst_b2.h"
+#include "report/verslag_handplan.h"
 #include "scores/scorefile_screens.h"
 #include "shell/gegevens.h"
 #include "shell/mainwindow.h"
@@ -24,6 +25,7 @@ void registerAllScreens()
     registerVragenlijstB2();
     registerWheelScreens();
     registerPrinting();
+    registerVerslag();
 }
 
 } // namespace rlv

@@ -78,6 +78,7 @@ struct NamedImage {
 };
 
 QList<NamedImage> drawPictograms();
+QList<NamedImage> drawEditingPictograms(); // the report editor's toolbar
 QList<NamedImage> drawFigures(); // the figure pictures around the B-wiel
 
 // Questionnaire screens (groups.cpp): the ten B2 group bitmaps for the

@@ -21,6 +21,7 @@ add_executable(rlv_assetgen
     "${RLV_ASSETGEN_DIR}/figures.cpp"
     "${RLV_ASSETGEN_DIR}/imageio.cpp"
     "${RLV_ASSETGEN_DIR}/pictograms.cpp"
+    "${RLV_ASSETGEN_DIR}/editing.cpp"
     "${RLV_ASSETGEN_DIR}/pictures.cpp"
     "${RLV_ASSETGEN_DIR}/groups.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/helpfile.h"
@@ -44,6 +45,7 @@ set(RLV_ASSET_PICTOGRAMS
     einde einde_serie relavisor volgsysteem over help vragenlijst typin
     wielen cijfers verslag handelingsplan laden bewaren adressen printen
     vorige volgende
+    kopieren knippen plakken alles_selecteren lettertype vet cursief onderstreept standaard
 )
 
 set(RLV_ASSET_FILES

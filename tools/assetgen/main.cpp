@@ -106,6 +106,8 @@ void generate(const QString& outputDir, const QString& helpSourceDir)
     const QDir pictograms(out.filePath(QStringLiteral("pictogrammen")));
     for (const NamedImage& pictogram : drawPictograms())
         png(pictogram.image, pictograms.filePath(pictogram.fileName));
+    for (const NamedImage& pictogram : drawEditingPictograms())
+        png(pictogram.image, pictograms.filePath(pictogram.fileName));
     for (const NamedImage& pictogram : drawQuestionnairePictograms())
         png(pictogram.image, pictograms.filePath(pictogram.fileName));
     for (const NamedImage& picture : drawGroupPictures())

@@ -1,13 +1,9 @@
 #include "explanationsource.h"
 
 #include "questionnaires/explanations.h"
+#include "sqlitetable.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QVariant>
 
@@ -218,56 +214,6 @@ private:
     Statement current_;
 };
 
-bool exec(QSqlQuery& query, const QString& sql, QString* error)
-{
-    if (query.exec(sql))
-        return true;
-    *error = QStringLiteral("'%1' mislukt: %2").arg(sql, query.lastError().text());
-    return false;
-}
-
-bool writeRows(QSqlDatabase& db, const QList<ExplanationRow>& rows, QString* error)
-{
-    QSqlQuery query(db);
-    // Fixed settings, so the file does not depend on the library's defaults.
-    if (!exec(query, QStringLiteral("PRAGMA page_size = 4096"), error)
-        || !exec(query, QStringLiteral("PRAGMA journal_mode = DELETE"), error)
-        || !exec(query, QStringLiteral("PRAGMA encoding = 'UTF-8'"), error)
-        || !exec(query,
-                 QStringLiteral("CREATE TABLE vrg_data ("
-                                "sleutel INTEGER PRIMARY KEY, "
-                                "links TEXT NOT NULL, "
-                                "rechts TEXT NOT NULL)"),
-                 error))
-        return false;
-
-    if (!db.transaction()) {
-        *error = QStringLiteral("transactie mislukt: %1").arg(db.lastError().text());
-        return false;
-    }
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO vrg_data (sleutel, links, rechts) VALUES (?, ?, ?)"))) {
-        *error = QStringLiteral("invoegen onmogelijk: %1").arg(insert.lastError().text());
-        db.rollback();
-        return false;
-    }
-    for (const ExplanationRow& row : rows) {
-        insert.bindValue(0, row.key);
-        insert.bindValue(1, row.left);
-        insert.bindValue(2, row.right);
-        if (!insert.exec()) {
-            *error = QStringLiteral("sleutel %1 niet opgeslagen: %2").arg(row.key).arg(insert.lastError().text());
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit()) {
-        *error = QStringLiteral("opslaan mislukt: %1").arg(db.lastError().text());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QList<ExplanationRow> parseExplanationSource(const QByteArray& source, QStringList* errors)
@@ -297,57 +243,27 @@ QList<ExplanationRow> parseExplanationSource(const QByteArray& source, QStringLi
     return rows;
 }
 
+namespace {
+const QStringList kFields = {QStringLiteral("sleutel"), QStringLiteral("links"), QStringLiteral("rechts")};
+}
+
 bool writeExplanationDatabase(const QList<ExplanationRow>& rows, const QString& path, QString* error)
 {
-    if (QFileInfo::exists(path)) {
-        *error = QStringLiteral("'%1' bestaat al").arg(path);
-        return false;
-    }
-    const QString connection = QStringLiteral("rlv_dbgen_schrijven");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        if (!db.isValid())
-            *error = QStringLiteral("het SQLite-stuurprogramma van Qt ontbreekt");
-        else if (!db.open())
-            *error = QStringLiteral("kan '%1' niet aanmaken: %2").arg(path, db.lastError().text());
-        else
-            ok = writeRows(db, rows, error);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (!ok)
-        QFile::remove(path);
-    return ok;
+    QList<QVariantList> values;
+    for (const ExplanationRow& row : rows)
+        values.append({row.key, row.left, row.right});
+    return writeTable(path, QStringLiteral("vrg_data"), kFields, values, error);
 }
 
 bool readExplanationDatabase(const QString& path, QList<ExplanationRow>* rows, QString* error)
 {
     rows->clear();
-    if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("'%1' bestaat niet").arg(path);
+    QList<QVariantList> values;
+    if (!readTable(path, QStringLiteral("vrg_data"), kFields, &values, error))
         return false;
-    }
-    const QString connection = QStringLiteral("rlv_dbgen_lezen");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            *error = QStringLiteral("kan '%1' niet openen: %2").arg(path, db.lastError().text());
-        } else {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            ok = exec(query, QStringLiteral("SELECT sleutel, links, rechts FROM vrg_data ORDER BY sleutel"), error);
-            while (ok && query.next())
-                rows->append(ExplanationRow{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok;
+    for (const QVariantList& v : values)
+        rows->append(ExplanationRow{v.at(0).toInt(), v.at(1).toString(), v.at(2).toString()});
+    return true;
 }
 
 } // namespace rlv::dbgen

@@ -1,0 +1,655 @@
+#include "platform/rtfreader.h"
+
+#include "platform/rtftokens.h"
+
+#include "platform/cp1252.h"
+#include "platform/fonts.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace rlv::platform {
+
+// ---------------------------------------------------------------- reader
+
+namespace {
+
+enum class Dest { Text, FontTable, ColorTable, Skip };
+
+struct CharState {
+    int font = -1;
+    int size = 24; // half-points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    int vertical = 0; // 1 superscript, -1 subscript
+    int color = -1;
+    int back = -1;
+
+    bool operator==(const CharState& o) const
+    {
+        return font == o.font && size == o.size && bold == o.bold && italic == o.italic && underline == o.underline
+            && strike == o.strike && hidden == o.hidden && vertical == o.vertical && color == o.color
+            && back == o.back;
+    }
+    bool operator!=(const CharState& o) const { return !(*this == o); }
+};
+
+struct ParaState {
+    int left = 0;
+    int right = 0;
+    int first = 0;
+    int before = 0;
+    int after = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+    QList<int> tabs; // \tx positions, twips from the margin
+};
+
+struct Group {
+    CharState c;
+    ParaState p;
+    Dest dest = Dest::Text;
+    int uc = 1;
+};
+
+struct Font {
+    QString name;
+    int charset = -1;
+};
+
+// Windows code page of a font character set.
+int codePageOfCharset(int charset)
+{
+    switch (charset) {
+    case 2: return 42; // Symbol
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0; // the document's code page
+    }
+}
+
+// The Symbol font's characters 0x20..0xFF in Unicode (0 where it has none).
+const char16_t kSymbol[224] = {
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    0xF8E5, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0x0000,
+    0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+    0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    0x0000, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0000,
+};
+
+QString decodeBytes(const QByteArray& bytes, int codePage)
+{
+    if (codePage == 42) {
+        QString out;
+        for (char b : bytes) {
+            const auto u = quint8(b);
+            const char16_t mapped = u >= 0x20 ? kSymbol[u - 0x20] : 0;
+            out += QChar(mapped ? mapped : char16_t(0xF000 + u));
+        }
+        return out;
+    }
+    if (codePage == 0 || codePage == 1252)
+        return fromCp1252(bytes);
+    const QByteArray name = codePage == 932 ? QByteArray("Shift_JIS")
+                          : codePage == 936 ? QByteArray("GBK")
+                          : codePage == 949 ? QByteArray("EUC-KR")
+                          : codePage == 950 ? QByteArray("Big5")
+                          : codePage == 10000 ? QByteArray("macintosh")
+                          : codePage == 437 ? QByteArray("IBM437")
+                          : codePage == 850 ? QByteArray("IBM850")
+                                            : "windows-" + QByteArray::number(codePage);
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return fromCp1252(bytes);
+    return decoder.decode(bytes);
+}
+
+class Reader {
+public:
+    explicit Reader(QTextDocument* doc) : m_doc(doc), m_cursor(doc) {}
+
+    void run(QByteArrayView input);
+    int defaultTab() const { return m_deftab; }
+
+private:
+    Group& top() { return m_stack.back(); }
+    void word(const RtfToken& t);
+    void textWord(const RtfToken& t);
+    void text(QByteArrayView bytes);
+    void hexByte(char byte);
+    void flushBytes();
+    void addText(const QString& s);
+    void flushRun();
+    void endParagraph();
+    void finish();
+    int codePage() const;
+    QTextCharFormat charFormat(const CharState& c);
+    QTextBlockFormat blockFormat(const ParaState& p) const;
+
+    QTextDocument* m_doc;
+    QTextCursor m_cursor;
+    std::vector<Group> m_stack;
+    int m_ignoredDepth = 0; // groups inside a skipped group, or too deep
+    bool m_done = false;
+
+    // Document settings and tables.
+    int m_deff = 0;
+    int m_deftab = 720;
+    int m_codePage = 1252;
+    QHash<int, Font> m_fonts;
+    int m_fontEntry = -1;
+    QByteArray m_fontName;
+    QList<QColor> m_colors;
+    int m_red = -1, m_green = -1, m_blue = -1;
+
+    // Text waiting to be decoded, to go into the current run, and the runs
+    // of the current paragraph.
+    QByteArray m_bytes;
+    int m_skipChars = 0;
+    QString m_runText;
+    CharState m_runState;
+    QList<QPair<QString, CharState>> m_runs;
+    bool m_firstBlock = true;
+    bool m_pageBreak = false;
+
+    QList<QPair<CharState, QTextCharFormat>> m_formats;
+};
+
+int Reader::codePage() const
+{
+    const Group& g = m_stack.back();
+    const auto f = m_fonts.constFind(g.c.font);
+    if (f != m_fonts.cend()) {
+        const int cp = codePageOfCharset(f->charset);
+        if (cp != 0)
+            return cp;
+    }
+    return m_codePage;
+}
+
+void Reader::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const QByteArray bytes = m_bytes;
+    m_bytes.clear();
+    const Dest dest = top().dest;
+    if (dest == Dest::Text)
+        addText(decodeBytes(bytes, codePage()));
+    else if (dest == Dest::FontTable)
+        m_fontName += fromCp1252(bytes).toUtf8();
+}
+
+void Reader::hexByte(char byte)
+{
+    if (m_skipChars > 0) {
+        --m_skipChars;
+        return;
+    }
+    m_bytes += byte;
+}
+
+void Reader::text(QByteArrayView bytes)
+{
+    const Dest dest = top().dest;
+    if (dest == Dest::FontTable) {
+        for (char c : bytes) {
+            if (c == ';') {
+                flushBytes();
+                if (m_fontEntry >= 0)
+                    m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
+                m_fontName.clear();
+            } else if (quint8(c) >= 0x20) {
+                if (quint8(c) >= 0x80)
+                    m_bytes += c;
+                else
+                    m_fontName += c;
+            }
+        }
+        return;
+    }
+    if (dest == Dest::ColorTable) {
+        for (char c : bytes)
+            if (c == ';') {
+                m_colors.append(m_red < 0 && m_green < 0 && m_blue < 0
+                                    ? QColor()
+                                    : QColor(std::clamp(m_red, 0, 255), std::clamp(m_green, 0, 255),
+                                             std::clamp(m_blue, 0, 255)));
+                m_red = m_green = m_blue = -1;
+            }
+        return;
+    }
+    if (dest != Dest::Text)
+        return;
+    for (char c : bytes) {
+        if (m_skipChars > 0) {
+            --m_skipChars;
+            continue;
+        }
+        const auto u = quint8(c);
+        if (u >= 0x80) {
+            m_bytes += c;
+            continue;
+        }
+        flushBytes();
+        if (c == '\t')
+            addText(QStringLiteral("\t"));
+        else if (u >= 0x20)
+            addText(QString(QLatin1Char(c)));
+    }
+}
+
+void Reader::addText(const QString& s)
+{
+    const CharState& c = top().c;
+    if (c.hidden || s.isEmpty())
+        return;
+    if (!m_runText.isEmpty() && m_runState != c)
+        flushRun();
+    if (m_runText.isEmpty())
+        m_runState = c;
+    m_runText += s;
+}
+
+void Reader::flushRun()
+{
+    if (m_runText.isEmpty())
+        return;
+    m_runs.append({m_runText, m_runState});
+    m_runText.clear();
+}
+
+QTextCharFormat Reader::charFormat(const CharState& c)
+{
+    for (const auto& known : std::as_const(m_formats))
+        if (known.first == c)
+            return known.second;
+    QTextCharFormat f;
+    QString name = m_fonts.value(c.font).name;
+    if (name.isEmpty())
+        name = m_fonts.value(m_deff).name;
+    if (!name.isEmpty()) {
+        const QString standIn = installedFamily(name);
+        f.setFontFamilies(standIn == name ? QStringList{name} : QStringList{name, standIn});
+    }
+    f.setFontPointSize(std::clamp(c.size, 2, 3276) / 2.0);
+    f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(c.italic);
+    f.setFontUnderline(c.underline);
+    f.setFontStrikeOut(c.strike);
+    if (c.vertical != 0)
+        f.setVerticalAlignment(c.vertical > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+    if (c.color >= 0 && c.color < m_colors.size() && m_colors.at(c.color).isValid())
+        f.setForeground(m_colors.at(c.color));
+    if (c.back >= 0 && c.back < m_colors.size() && m_colors.at(c.back).isValid())
+        f.setBackground(m_colors.at(c.back));
+    if (m_formats.size() < 256)
+        m_formats.append({c, f});
+    return f;
+}
+
+QTextBlockFormat Reader::blockFormat(const ParaState& p) const
+{
+    constexpr double twipsPerPixel = 15.0;
+    QTextBlockFormat f;
+    f.setLeftMargin(std::max(0, p.left) / twipsPerPixel);
+    f.setRightMargin(std::max(0, p.right) / twipsPerPixel);
+    f.setTextIndent(p.first / twipsPerPixel);
+    f.setTopMargin(std::max(0, p.before) / twipsPerPixel);
+    f.setBottomMargin(std::max(0, p.after) / twipsPerPixel);
+    f.setAlignment(p.align);
+    f.setTabPositions(rtfTabPositions(p.left, p.tabs, m_deftab));
+    if (!p.tabs.isEmpty()) {
+        QVariantList own;
+        for (int t : p.tabs)
+            own << t;
+        f.setProperty(kRtfTabStopsProperty, own);
+    }
+
+    if (m_pageBreak)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+void Reader::endParagraph()
+{
+    flushBytes();
+    flushRun();
+    const Group& g = top();
+    const QTextBlockFormat bf = blockFormat(g.p);
+    const QTextCharFormat cf = charFormat(g.c);
+    if (m_firstBlock) {
+        m_cursor.setBlockFormat(bf);
+        m_cursor.setBlockCharFormat(cf);
+        m_firstBlock = false;
+    } else {
+        m_cursor.insertBlock(bf, cf);
+    }
+    m_pageBreak = false;
+    for (const auto& run : std::as_const(m_runs))
+        m_cursor.insertText(run.first, charFormat(run.second));
+    m_runs.clear();
+}
+
+void Reader::finish()
+{
+    flushBytes();
+    flushRun();
+    if (!m_runs.isEmpty())
+        endParagraph();
+}
+
+void Reader::textWord(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    Group& g = top();
+    CharState& c = g.c;
+    ParaState& p = g.p;
+    const bool on = !t.hasParameter || t.parameter != 0;
+    const int n = t.parameter;
+    if (w == "par" || w == "sect" || w == "row" || w == "nestrow") {
+        endParagraph();
+    } else if (w == "page") {
+        endParagraph();
+        m_pageBreak = true;
+    } else if (w == "pard") {
+        p = ParaState{};
+    } else if (w == "plain") {
+        c = CharState{};
+        c.font = m_deff;
+    } else if (w == "f") {
+        c.font = n;
+    } else if (w == "fs") {
+        c.size = t.hasParameter ? n : 24;
+    } else if (w == "b") {
+        c.bold = on;
+    } else if (w == "i") {
+        c.italic = on;
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth"
+               || w == "ulwave") {
+        c.underline = on;
+    } else if (w == "ulnone") {
+        c.underline = false;
+    } else if (w == "strike") {
+        c.strike = on;
+    } else if (w == "v") {
+        c.hidden = on;
+    } else if (w == "super") {
+        c.vertical = 1;
+    } else if (w == "sub") {
+        c.vertical = -1;
+    } else if (w == "nosupersub") {
+        c.vertical = 0;
+    } else if (w == "cf") {
+        c.color = n;
+    } else if (w == "cb" || w == "highlight") {
+        c.back = n;
+    } else if (w == "li") {
+        p.left = n;
+    } else if (w == "ri") {
+        p.right = n;
+    } else if (w == "fi") {
+        p.first = n;
+    } else if (w == "sb") {
+        p.before = n;
+    } else if (w == "sa") {
+        p.after = n;
+    } else if (w == "ql") {
+        p.align = Qt::AlignLeft;
+    } else if (w == "qc") {
+        p.align = Qt::AlignHCenter;
+    } else if (w == "qr") {
+        p.align = Qt::AlignRight;
+    } else if (w == "qj") {
+        p.align = Qt::AlignJustify;
+    } else if (w == "tx") {
+        if (p.tabs.size() < 64)
+            p.tabs.append(n);
+    } else if (w == "tab" || w == "cell" || w == "nestcell") {
+        addText(QStringLiteral("\t"));
+    } else if (w == "line") {
+        addText(QString(QChar::LineSeparator));
+    } else if (w == "u") {
+        addText(QString(QChar(char16_t(quint16(qint16(n))))));
+        m_skipChars = g.uc;
+        return;
+    } else if (w == "emdash") {
+        addText(QString(QChar(0x2014)));
+    } else if (w == "endash") {
+        addText(QString(QChar(0x2013)));
+    } else if (w == "bullet") {
+        addText(QString(QChar(0x2022)));
+    } else if (w == "lquote") {
+        addText(QString(QChar(0x2018)));
+    } else if (w == "rquote") {
+        addText(QString(QChar(0x2019)));
+    } else if (w == "ldblquote") {
+        addText(QString(QChar(0x201C)));
+    } else if (w == "rdblquote") {
+        addText(QString(QChar(0x201D)));
+    } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
+        addText(QStringLiteral(" "));
+    }
+}
+
+void Reader::word(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    Group& g = top();
+    if (w == "uc") {
+        g.uc = std::clamp(t.parameter, 0, 10);
+        return;
+    }
+    if (rtfSkippedDestination(w)) {
+        g.dest = Dest::Skip;
+        return;
+    }
+    // Document settings, wherever they stand.
+    if (w == "deff") {
+        m_deff = t.parameter;
+        return;
+    }
+    if (w == "deftab") {
+        if (t.parameter > 0)
+            m_deftab = t.parameter;
+        return;
+    }
+    if (w == "ansicpg") {
+        if (t.parameter > 0)
+            m_codePage = t.parameter;
+        return;
+    }
+    if (w == "mac" || w == "pc" || w == "pca") {
+        m_codePage = w == "mac" ? 10000 : w == "pc" ? 437 : 850;
+        return;
+    }
+    if (w == "fonttbl") {
+        g.dest = Dest::FontTable;
+        return;
+    }
+    if (w == "colortbl") {
+        g.dest = Dest::ColorTable;
+        return;
+    }
+    switch (g.dest) {
+    case Dest::FontTable:
+        if (w == "f") {
+            m_fontEntry = t.parameter;
+            m_fonts[m_fontEntry];
+            m_fontName.clear();
+        } else if (w == "fcharset" && m_fontEntry >= 0) {
+            m_fonts[m_fontEntry].charset = t.parameter;
+        }
+        return;
+    case Dest::ColorTable:
+        if (w == "red")
+            m_red = t.parameter;
+        else if (w == "green")
+            m_green = t.parameter;
+        else if (w == "blue")
+            m_blue = t.parameter;
+        return;
+    case Dest::Text:
+        textWord(t);
+        return;
+    case Dest::Skip:
+        return;
+    }
+}
+
+void Reader::run(QByteArrayView input)
+{
+    RtfTokenizer tokens(input);
+    for (RtfToken t = tokens.next(); t.kind != RtfToken::End && !m_done; t = tokens.next()) {
+        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text)
+            flushBytes();
+        if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text && !(t.kind == RtfToken::Word && t.word == "u"))
+            m_skipChars = 0;
+        if (t.kind == RtfToken::GroupOpen) {
+            if (m_ignoredDepth > 0 || (!m_stack.empty() && top().dest == Dest::Skip)
+                || int(m_stack.size()) >= kRtfMaxDepth) {
+                ++m_ignoredDepth;
+            } else {
+                m_stack.push_back(m_stack.empty() ? Group{} : top());
+            }
+            continue;
+        }
+        if (m_stack.empty())
+            break; // text before the first brace
+        if (t.kind == RtfToken::GroupClose) {
+            if (m_ignoredDepth > 0) {
+                --m_ignoredDepth;
+                continue;
+            }
+            if (top().dest == Dest::FontTable && m_stack.size() >= 2 && !m_fontName.isEmpty()
+                && m_fontEntry >= 0) {
+                // An entry without its closing ";".
+                m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
+                m_fontName.clear();
+            }
+            if (m_stack.size() == 1) {
+                m_done = true; // the document's own closing brace; what follows is not read
+                continue;
+            }
+            m_stack.pop_back();
+            continue;
+        }
+        if (t.kind == RtfToken::Word && t.word == "bin") {
+            // Binary data is skipped wherever it stands, so its bytes are never read as rich text.
+            if (t.hasParameter)
+                tokens.skipBytes(t.parameter);
+            continue;
+        }
+        if (m_ignoredDepth > 0 || top().dest == Dest::Skip)
+            continue;
+        switch (t.kind) {
+        case RtfToken::Word:
+            word(t);
+            break;
+        case RtfToken::Hex:
+            hexByte(t.symbol);
+            break;
+        case RtfToken::Text:
+            text(t.word);
+            break;
+        case RtfToken::Symbol:
+            if (t.symbol == '*') {
+                top().dest = Dest::Skip;
+            } else if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}') {
+                const char s[1] = {t.symbol};
+                text(QByteArrayView(s, 1));
+            } else if (top().dest == Dest::Text) {
+                if (t.symbol == '~')
+                    addText(QString(QChar(0x00A0)));
+                else if (t.symbol == '-')
+                    addText(QString(QChar(0x00AD)));
+                else if (t.symbol == '_')
+                    addText(QString(QChar(0x2011)));
+                else if (t.symbol == '\n' || t.symbol == '\r')
+                    endParagraph();
+                else if (t.symbol == '\t')
+                    addText(QStringLiteral("\t"));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (!m_stack.empty())
+        finish();
+}
+
+} // namespace
+
+QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops, int defaultTab)
+{
+    constexpr double twipsPerPixel = 15.0;
+    // Qt measures tab positions from the paragraph's indent; the document's
+    // stops are measured from the margin.
+    if (defaultTab <= 0)
+        defaultTab = kDefaultTabTwips;
+    QList<QTextOption::Tab> tabs;
+    const int indent = std::max(0, leftIndentTwips);
+    std::sort(ownStops.begin(), ownStops.end());
+    int last = indent;
+    for (int t : std::as_const(ownStops))
+        if (t > last && tabs.size() < 64) {
+            tabs.append(QTextOption::Tab((t - indent) / twipsPerPixel, QTextOption::LeftTab));
+            last = t;
+        }
+    for (int k = last / defaultTab + 1; tabs.size() < 64 && qint64(k) * defaultTab <= 32767; ++k)
+        tabs.append(QTextOption::Tab((k * defaultTab - indent) / twipsPerPixel, QTextOption::LeftTab));
+    return tabs;
+}
+
+bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error)
+{
+    if (!rtf.startsWith("{\\rtf")) {
+        if (error)
+            *error = QStringLiteral("geen RTF-tekst");
+        return false;
+    }
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    {
+        Reader reader(document);
+        reader.run(rtf);
+        document->setProperty(kRtfDefaultTabProperty, reader.defaultTab());
+    }
+    document->setUndoRedoEnabled(undo);
+    return true;
+}
+
+} // namespace rlv::platform

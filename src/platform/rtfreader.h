@@ -1,0 +1,50 @@
+// A reader of rich text (RTF) into a QTextDocument, the way the program's
+// rich text box takes its whole contents.
+//
+// Characters and paragraphs carry group state: a closing brace restores
+// both. Control words are case-sensitive; words the reader does not know
+// are passed over, and so is everything inside the destinations that do not
+// show (style sheets, document information, pictures, objects, headers and
+// footers, footnotes, list tables, field instructions). Font and colour
+// tables are indexed as they are written. A paragraph takes the paragraph
+// properties in force at the \par that ends it; the text after the last
+// \par, if any, is the last paragraph. Tab stops lie every \deftab twips
+// from the left margin, whatever the paragraph's indent. Fonts keep the name
+// the document gives them and are shown with the program's stand-in.
+//
+// The reader is iterative and caps the nesting of groups, so no input makes
+// it crash or hang. Only input that does not begin with "{\rtf" is refused.
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QTextOption>
+#include <QList>
+#include <QString>
+#include <QTextOption>
+
+class QTextDocument;
+
+namespace rlv::platform {
+
+// Deepest group nesting that is read; deeper groups are passed over.
+inline constexpr int kRtfMaxDepth = 200;
+
+// What the reader keeps of the rich text beyond Qt's own formats, so a
+// writer can give it back as it was: the document's default tab width
+// (document property, twips) and each paragraph's own tab stops (block
+// property, twips from the margin).
+inline constexpr char kRtfDefaultTabProperty[] = "rtfDefaultTab";
+inline constexpr int kRtfTabStopsProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
+inline constexpr int kDefaultTabTwips = 720;
+
+// Qt's tab positions (pixels from the paragraph's indent) for stops every
+// defaultTab twips from the margin, after the paragraph's own stops.
+QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops, int defaultTab);
+
+// Replaces the document's contents by the rich text. False (document
+// untouched, *error set) when the input is no rich text.
+bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error = nullptr);
+
+} // namespace rlv::platform

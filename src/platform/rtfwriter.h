@@ -1,0 +1,17 @@
+// Writes a QTextDocument as rich text (RTF) in the form the program's reader
+// reads back: 7-bit, code page 1252, a font table with the names the
+// document asks for (not the installed stand-ins), a colour table, sizes in
+// half-points, and per paragraph its indents, alignment, spacing and tab
+// stops, then its runs of font, size, bold, italic, underline and colour.
+// The same document always gives the same bytes.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace rlv::platform {
+
+QByteArray writeRtf(const QTextDocument& document);
+
+} // namespace rlv::platform

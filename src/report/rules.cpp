@@ -1,0 +1,160 @@
+#include "report/rules.h"
+
+#include "platform/keyedtable.h"
+#include "report/composition.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace rlv::report {
+
+namespace {
+
+QString rowList(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList numbers;
+    for (int r : rows)
+        numbers << QString::number(r);
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString unreadable(const QString& why)
+{
+    return QStringLiteral("Het verslag kan niet worden gemaakt: %1\r\n"
+                          "Alleen de gegevens van het kind worden getoond; de scores blijven bewaard.")
+        .arg(why);
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+} // namespace
+
+QString rulesFileName()
+{
+    return QStringLiteral("rlv_data.mdb");
+}
+
+QString rulesTableName()
+{
+    return QStringLiteral("rlv_data_regels");
+}
+
+void zoeken_tekst_tussen(const QString& text, const QString& open, const QString& close, QString* inner,
+                         int* position)
+{
+    inner->clear();
+    *position = 0;
+    if (text.size() < 2 || open.isEmpty() || close.isEmpty())
+        return;
+    const qsizetype p = text.indexOf(open);
+    if (p < 0)
+        return;
+    const QString tail = text.mid(p + open.size());
+    if (tail.isEmpty())
+        return;
+    const qsizetype q = tail.indexOf(close);
+    if (q < 0)
+        return;
+    *inner = tail.left(q);
+    *position = int(p + 1);
+}
+
+void toevoegen_regel(const QString& rowText, QString* werktekst, QStringList* headings)
+{
+    QString text = withoutTrailingBlanks(rowText);
+    if (text.startsWith(QLatin1Char('#')))
+        text = QStringLiteral(" ");
+    QString heading;
+    int position = 0;
+    zoeken_tekst_tussen(text, QStringLiteral("{\\cf1"), QStringLiteral("}"), &heading, &position);
+    if (!heading.isEmpty())
+        headings->append(heading.toLower());
+    *werktekst += QStringLiteral("\\par ") + text;
+}
+
+RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
+{
+    RuleTexts result;
+    const QString file = rulesFileName();
+    platform::KeyedTable table(databasePath, rulesTableName(), 2);
+    if (table.status() == platform::KeyedTable::Status::FileMissing) {
+        result.problem = unreadable(QStringLiteral("het bestand met de teksten (%1) staat niet in de programmamap.").arg(file));
+        return result;
+    }
+    if (!table.ok()) {
+        result.problem = unreadable(QStringLiteral("in het bestand met de teksten (%1) is de tabel \"%2\" niet te lezen.")
+                                        .arg(file, rulesTableName()));
+        return result;
+    }
+    QList<int> missing;
+    QList<int> empty;
+    const QSet<int> wanted(rows.cbegin(), rows.cend());
+    for (int row : wanted) {
+        QList<QVariant> fields;
+        if (!table.seek(row, &fields)) {
+            result.problem = unreadable(QStringLiteral("in het bestand met de teksten (%1) is regel %2 niet te lezen.")
+                                            .arg(file)
+                                            .arg(row));
+            result.texts.clear();
+            return result;
+        }
+        if (fields.isEmpty()) {
+            missing << row;
+            continue;
+        }
+        const QString text = fields.at(0).isNull() ? QString() : fields.at(0).toString();
+        if (withoutTrailingBlanks(text).isEmpty())
+            empty << row;
+        else
+            result.texts.insert(row, text);
+    }
+    QStringList faults;
+    if (missing.size() == 1)
+        faults << QStringLiteral("regel %1 ontbreekt").arg(missing.first());
+    else if (!missing.isEmpty())
+        faults << QStringLiteral("de regels %1 ontbreken").arg(rowList(missing));
+    if (empty.size() == 1)
+        faults << QStringLiteral("regel %1 is leeg").arg(empty.first());
+    else if (!empty.isEmpty())
+        faults << QStringLiteral("de regels %1 zijn leeg").arg(rowList(empty));
+    if (!faults.isEmpty()) {
+        result.problem = unreadable(QStringLiteral("in het bestand met de teksten (%1) %2.")
+                                        .arg(file, faults.join(QStringLiteral(" en "))));
+        result.texts.clear();
+    }
+    return result;
+}
+
+ComposedReport composeReport(const ClientData& client, const ScoreSet& scores, const AnswerSet& answers,
+                             bool scoresInMemory, const QString& databasePath)
+{
+    ComposedReport report;
+    report.rtf = documentHead(client);
+    if (!scoresInMemory) {
+        report.rtf += documentEndWithoutBody();
+        return report;
+    }
+    const SectionRows body = maken_verslag(scores, answers);
+    const RuleTexts texts = readRuleTexts(databasePath, body.rows);
+    if (!texts.ok()) {
+        report.problem = texts.problem;
+        report.rtf += documentEndWithoutBody();
+        return report;
+    }
+    for (int row : body.rows)
+        toevoegen_regel(texts.texts.value(row), &report.rtf, &report.headings);
+    report.rtf += documentEndAfterBody();
+    report.teller = body.teller;
+    return report;
+}
+
+} // namespace rlv::report

@@ -1,0 +1,180 @@
+// The rich text reader: what text, paragraphs and formats a document gets.
+#include "platform/richtextbox.h"
+#include "platform/rtfreader.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace rlv::platform;
+
+namespace {
+
+QStringList blocks(const QTextDocument& doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+QTextCharFormat formatAt(const QTextDocument& doc, const QString& text)
+{
+    const int at = int(doc.toPlainText().indexOf(text));
+    QTextCursor c(const_cast<QTextDocument*>(&doc));
+    c.setPosition(at + 1);
+    return c.charFormat();
+}
+
+QTextBlockFormat blockOf(const QTextDocument& doc, const QString& text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().contains(text))
+            return b.blockFormat();
+    return {};
+}
+
+} // namespace
+
+class TestRtfReader : public QObject {
+    Q_OBJECT
+private slots:
+    void paragraphsAndText_data();
+    void paragraphsAndText();
+    void charactersFollowGroups();
+    void tablesAreIndexedAsWritten();
+    void paragraphTakesItsParProperties();
+    void tabStopsFromTheMargin();
+    void refusesWhatIsNoRichText();
+    void deepNestingAndBrokenInputFinish();
+};
+
+void TestRtfReader::paragraphsAndText_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::newRow("final par adds none") << QByteArray("{\\rtf1 a\\par}") << QStringList{"a"};
+    QTest::newRow("text after the last par") << QByteArray("{\\rtf1 a\\par b}") << QStringList{"a", "b"};
+    QTest::newRow("empty paragraph") << QByteArray("{\\rtf1 a\\par\\par}") << QStringList{"a", ""};
+    QTest::newRow("empty document") << QByteArray("{\\rtf1 }") << QStringList{""};
+    QTest::newRow("blank ends the word only") << QByteArray("{\\rtf1\\par  b}") << QStringList{"", " b"};
+    QTest::newRow("escapes and hex") << QByteArray("{\\rtf1 \\\\ \\{x\\} Zo\\'eb \\'80}")
+                                     << QStringList{QStringLiteral("\\ {x} Zoë €")};
+    QTest::newRow("tab and line") << QByteArray("{\\rtf1 a\\tab b\\line c}")
+                                  << QStringList{QStringLiteral("a\tb") + QChar(QChar::LineSeparator) + QStringLiteral("c")};
+    QTest::newRow("line ends in the source are nothing") << QByteArray("{\\rtf1 a\r\nb\\par\nc}") << QStringList{"ab", "c"};
+    QTest::newRow("unknown and upper-case words pass") << QByteArray("{\\rtf1 \\B \\foo12 a\\PAR b}") << QStringList{"ab"};
+    QTest::newRow("unicode with its stand-in skipped") << QByteArray("{\\rtf1 \\u8364?\\uc2\\u-3937\\'3f\\'3fx}")
+                                                       << QStringList{QString(QChar(0x20AC)) + QChar(0xF09F) + "x"};
+    QTest::newRow("destinations that do not show")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}{\\info{\\title t}}a{\\pict\\bin3 }}}} b}")
+        << QStringList{"a b"};
+    QTest::newRow("after the closing brace nothing") << QByteArray("{\\rtf1 a}b\\par c") << QStringList{"a"};
+}
+
+void TestRtfReader::paragraphsAndText()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, paragraphs);
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc));
+    QCOMPARE(blocks(doc), paragraphs);
+}
+
+void TestRtfReader::charactersFollowGroups()
+{
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f2 Tahoma;}}\\plain\\fs25 "
+                    "n{\\b\\i\\ul B{\\b0 N}}n{\\f2\\fs30 T}{\\ul0 x}\\b y\\plain z}",
+                    &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("nBNnTxyz"));
+    const QTextCharFormat n = formatAt(doc, "n");
+    QCOMPARE(n.fontWeight(), int(QFont::Normal));
+    QCOMPARE(n.fontPointSize(), 12.5);
+    QCOMPARE(n.fontFamilies().toStringList().value(0), QStringLiteral("MS Sans Serif"));
+    const QTextCharFormat b = formatAt(doc, "B");
+    QCOMPARE(b.fontWeight(), int(QFont::Bold));
+    QVERIFY(b.fontItalic() && b.fontUnderline());
+    const QTextCharFormat inner = formatAt(doc, "N");
+    QCOMPARE(inner.fontWeight(), int(QFont::Normal));
+    QVERIFY(inner.fontItalic());
+    QCOMPARE(formatAt(doc, "T").fontPointSize(), 15.0);
+    QCOMPARE(formatAt(doc, "T").fontFamilies().toStringList().value(0), QStringLiteral("Tahoma"));
+    QCOMPARE(formatAt(doc, "y").fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, "z").fontWeight(), int(QFont::Normal));
+    QCOMPARE(formatAt(doc, "z").fontPointSize(), 12.0); // \plain: 24 half-points
+}
+
+void TestRtfReader::tablesAreIndexedAsWritten()
+{
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}a{\\cf1 r}{\\cf0 k}{\\cf7 d}}", &doc));
+    QCOMPARE(formatAt(doc, "r").foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(formatAt(doc, "k").foreground().color(), QColor(0, 0, 0));
+    QVERIFY(!formatAt(doc, "d").hasProperty(QTextFormat::ForegroundBrush));
+
+    // A table that starts with an empty (automatic) entry.
+    QVERIFY(readRtf("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\cf1 b}{\\cf0 a}}", &doc));
+    QCOMPARE(formatAt(doc, "b").foreground().color(), QColor(0, 0, 255));
+    QVERIFY(!formatAt(doc, "a").hasProperty(QTextFormat::ForegroundBrush));
+}
+
+void TestRtfReader::paragraphTakesItsParProperties()
+{
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1\\pard\\li400 a\\li800\\par b\\pard\\par{\\qc c}\\par\\qr d}", &doc));
+    QCOMPARE(blocks(doc), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(blockOf(doc, "a").leftMargin() * 15, 800.0);
+    QCOMPARE(blockOf(doc, "b").leftMargin(), 0.0);
+    QCOMPARE(blockOf(doc, "c").alignment(), Qt::AlignLeft); // the group closed before its \par
+    QCOMPARE(blockOf(doc, "d").alignment(), Qt::AlignRight); // the last one: what holds at the end
+}
+
+void TestRtfReader::tabStopsFromTheMargin()
+{
+    // With an indent of 400 twips the stops stay at 720, 1440, ... from the
+    // margin, not from the indent.
+    RichTextBox box;
+    box.setRightMargin(9000);
+    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\deftab720\\pard\\li400\\fs20 a\\tab b\\tab\\tab c\\par}")));
+    QTextDocument* doc = box.document();
+    doc->setDocumentMargin(0);
+    doc->documentLayout();
+    const QTextBlock block = doc->begin();
+    const QTextLine line = block.layout()->lineAt(0);
+    const auto twips = [&](int pos) { return qRound((block.layout()->position().x() + line.cursorToX(pos)) * 15); };
+    QCOMPARE(twips(0), 400);
+    QCOMPARE(twips(2), 720);
+    QCOMPARE(twips(5), 2160);
+}
+
+void TestRtfReader::refusesWhatIsNoRichText()
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("blijft"));
+    QString error;
+    for (const char* input : {"", "hallo", " {\\rtf1 x}", "{\\RTF1 x}", "{rtf1}"}) {
+        QVERIFY(!readRtf(input, &doc, &error));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("blijft"));
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+void TestRtfReader::deepNestingAndBrokenInputFinish()
+{
+    QTextDocument doc;
+    const QByteArray deep = "{\\rtf1 a" + QByteArray(200000, '{') + "b" + QByteArray(200000, '}') + "c}";
+    QVERIFY(readRtf(deep, &doc));
+    QVERIFY(doc.toPlainText().startsWith(QLatin1Char('a')));
+    QVERIFY(doc.toPlainText().endsWith(QLatin1Char('c')));
+    for (const char* broken : {"{\\rtf1 a{\\b b", "{\\rtf1 }}}}x", "{\\rtf1 \\", "{\\rtf1 \\'", "{\\rtf1 \\'4",
+                               "{\\rtf1 \\bin99999999 x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
+                               "{\\rtf1{\\fonttbl{\\f1 Arial", "{\\rtf1{\\colortbl\\red999;}{\\cf0 x}}"})
+        QVERIFY(readRtf(broken, &doc));
+    QVERIFY(readRtf("{\\rtf1 a{\\b b", &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
+}
+
+QTEST_MAIN(TestRtfReader)
+#include "tst_rtfreader.moc"

@@ -1,0 +1,202 @@
+#include "rulessource.h"
+
+#include "platform/rtftokens.h"
+#include "report/composition.h"
+#include "report/rules.h"
+#include "sqlitetable.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace rlv::dbgen {
+
+namespace {
+
+// Words that belong to the composer, not to a row.
+const QSet<QByteArray> kForbiddenWords = {
+    "par", "pard", "plain", "sect", "page", "row", "cell", "nestcell", "nestrow", "li", "ri", "fi", "sb", "sa",
+    "tx", "ql", "qc", "qr", "qj", "rtf", "fonttbl", "colortbl", "deff", "deftab", "ansi", "ansicpg", "bin", "uc"};
+// Character formatting, allowed only inside a group of the row.
+const QSet<QByteArray> kFormattingWords = {"b", "i", "ul", "ulnone", "uld", "uldb", "ulw", "uldash", "ulth",
+                                           "ulwave", "strike", "super", "sub", "nosupersub", "v", "cf", "cb",
+                                           "highlight", "fs", "f"};
+
+} // namespace
+
+QString sevenBit(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        out += c.unicode() < 0x80 ? QString(c) : report::rtfEscaped(QString(c));
+    return out;
+}
+
+QStringList fragmentProblems(const QString& fragment)
+{
+    QStringList problems;
+    for (QChar c : fragment)
+        if (c.unicode() >= 0x80 || c.unicode() < 0x20) {
+            problems << QStringLiteral("bevat een teken dat geen 7-bit ASCII is of een stuurteken");
+            return problems;
+        }
+    const QByteArray bytes = fragment.toLatin1();
+    platform::RtfTokenizer tokens(bytes);
+    int depth = 0;
+    bool shows = false;
+    for (platform::RtfToken t = tokens.next(); t.kind != platform::RtfToken::End; t = tokens.next()) {
+        switch (t.kind) {
+        case platform::RtfToken::GroupOpen:
+            ++depth;
+            break;
+        case platform::RtfToken::GroupClose:
+            if (--depth < 0) {
+                problems << QStringLiteral("sluit een groep die het niet geopend heeft ('}')");
+                return problems;
+            }
+            break;
+        case platform::RtfToken::Word: {
+            const QByteArray w = t.word.toByteArray();
+            if (!platform::rtfReaderKnows(w))
+                problems << QStringLiteral("stuurwoord \\%1 kent de lezer niet").arg(QString::fromLatin1(w));
+            else if (kForbiddenWords.contains(w) || platform::rtfSkippedDestination(w))
+                problems << QStringLiteral("stuurwoord \\%1 hoort niet in een regel").arg(QString::fromLatin1(w));
+            else if (w == "f" && t.parameter != 0)
+                problems << QStringLiteral("alleen lettertype \\f0 mag, niet \\f%1").arg(t.parameter);
+            else if (kFormattingWords.contains(w) && depth == 0)
+                problems << QStringLiteral("opmaak \\%1 staat buiten een eigen groep").arg(QString::fromLatin1(w));
+            else if (w == "tab" || w == "line" || w == "u" || w == "emdash" || w == "endash" || w == "bullet"
+                     || w.endsWith("quote"))
+                shows = true;
+            break;
+        }
+        case platform::RtfToken::Symbol:
+            if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}' || t.symbol == '~' || t.symbol == '-'
+                || t.symbol == '_')
+                shows = true;
+            else
+                problems << QStringLiteral("teken '\\%1' kent de lezer niet").arg(QLatin1Char(t.symbol));
+            break;
+        case platform::RtfToken::Hex:
+            shows = true;
+            break;
+        case platform::RtfToken::Text:
+            if (!t.word.trimmed().isEmpty())
+                shows = true;
+            break;
+        case platform::RtfToken::End:
+            break;
+        }
+    }
+    if (depth != 0)
+        problems << QStringLiteral("%1 groep(en) niet gesloten ('{' zonder '}')").arg(depth);
+    if (!shows)
+        problems << QStringLiteral("toont geen tekst");
+    return problems;
+}
+
+QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
+{
+    errors->clear();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(source);
+    if (decoder.hasError()) {
+        errors->append(QStringLiteral("de bron is geen geldige UTF-8-tekst"));
+        return {};
+    }
+    const QList<int> readable = report::readableRows();
+    const QSet<int> wanted(readable.cbegin(), readable.cend());
+    QHash<int, int> lineOf;
+    QList<RuleRow> rows;
+    const auto error = [errors](int line, const QString& message) {
+        errors->append(QStringLiteral("regel %1: %2").arg(line).arg(message));
+    };
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line = i + 1;
+        QString raw = lines.at(i);
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        if (raw.trimmed().isEmpty())
+            continue;
+        const qsizetype bar = raw.indexOf(QLatin1Char('|'));
+        bool numberOk = false;
+        const int number = bar > 0 ? raw.left(bar).trimmed().toInt(&numberOk) : 0;
+        if (!numberOk) {
+            error(line, QStringLiteral("een regel is '<nummer>|<tekst>'"));
+            continue;
+        }
+        if (lineOf.contains(number)) {
+            error(line, QStringLiteral("rij %1 staat er al op regel %2").arg(number).arg(lineOf.value(number)));
+            continue;
+        }
+        lineOf.insert(number, line);
+        if (!wanted.contains(number)) {
+            error(line, QStringLiteral("rij %1 wordt door het verslag nooit gelezen").arg(number));
+            continue;
+        }
+        QString body = raw.mid(bar + 1);
+        while (body.endsWith(QLatin1Char(' ')))
+            body.chop(1);
+        if (body.isEmpty()) {
+            error(line, QStringLiteral("rij %1 is leeg; gebruik '#' voor een lege regel").arg(number));
+            continue;
+        }
+        if (body.startsWith(QLatin1Char('#'))) {
+            if (body != QLatin1String("#"))
+                error(line, QStringLiteral("rij %1 begint met '#' en zou leeg getoond worden").arg(number));
+            else
+                rows.append({number, body});
+            continue;
+        }
+        const QString stored = sevenBit(body);
+        const QStringList problems = fragmentProblems(stored);
+        for (const QString& p : problems)
+            error(line, QStringLiteral("rij %1 %2").arg(number).arg(p));
+        if (problems.isEmpty())
+            rows.append({number, stored});
+    }
+    QList<int> missing;
+    for (int number : readable)
+        if (!lineOf.contains(number))
+            missing << number;
+    if (!missing.isEmpty()) {
+        QStringList numbers;
+        for (int n : missing)
+            numbers << QString::number(n);
+        errors->append(QStringLiteral("rijen ontbreken: %1").arg(numbers.join(QStringLiteral(", "))));
+    }
+    if (!errors->isEmpty())
+        return {};
+    std::sort(rows.begin(), rows.end(), [](const RuleRow& a, const RuleRow& b) { return a.number < b.number; });
+    return rows;
+}
+
+namespace {
+const QStringList kRuleFields = {QStringLiteral("regel"), QStringLiteral("tekst")};
+}
+
+bool writeRulesDatabase(const QList<RuleRow>& rows, const QString& path, QString* error)
+{
+    QList<QVariantList> values;
+    for (const RuleRow& row : rows)
+        values.append({row.number, row.text});
+    return writeTable(path, report::rulesTableName(), kRuleFields, values, error);
+}
+
+bool readRulesDatabase(const QString& path, QList<RuleRow>* rows, QString* error)
+{
+    rows->clear();
+    QList<QVariantList> values;
+    if (!readTable(path, report::rulesTableName(), kRuleFields, &values, error))
+        return false;
+    for (const QVariantList& v : values)
+        rows->append(RuleRow{v.at(0).toInt(), v.at(1).toString()});
+    return true;
+}
+
+} // namespace rlv::dbgen
