@@ -3,6 +3,7 @@
 #include "followup/followup_store.h"
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -44,6 +45,7 @@ void addCaptionBox(QWidget* toolbar, const QString& boxName, const QString& labe
     label->setCaption(caption);
     label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
     label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Window); // not the toolbar's own role
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -66,7 +68,7 @@ MDIForm1::MDIForm1()
     theFrame() = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
-    setWindowIcon(QIcon(programFile(QStringLiteral("rlv.png"))));
+    setWindowIcon(programIcon(QStringLiteral("rlv.png")));
 
     // Start-up, before anything is shown.
     state().text.versieregel = tagLine();
@@ -261,8 +263,11 @@ void MDIForm1::buildMenus()
 
 void MDIForm1::setMenuShown(const QString& name, bool shown)
 {
-    if (QMenu* m = m_menus.value(name))
-        m->menuAction()->setVisible(shown);
+    QMenu* m = m_menus.value(name);
+    if (!m || m->menuAction()->isVisible() == shown)
+        return;
+    m->menuAction()->setVisible(shown);
+    updateMenuBar(m_host->active());
 }
 
 QList<QMenu*> MDIForm1::shownMenus() const
@@ -277,11 +282,14 @@ QList<QMenu*> MDIForm1::shownMenus() const
 void MDIForm1::updateMenuBar(ChildScreen* active)
 {
     // A screen with menus of its own puts them in the menu bar while it is active.
+    // Only the menus shown stand in the bar: a hidden menu would still claim
+    // its Alt+letter, and two menus with one letter take turns on that key.
     QMenuBar* bar = menuBar();
     bar->clear();
     const QList<QMenu*>& menus = active && !active->menus().isEmpty() ? active->menus() : m_menuOrder;
     for (QMenu* m : menus)
-        bar->addMenu(m);
+        if (m->menuAction()->isVisible())
+            bar->addMenu(m);
 }
 
 void MDIForm1::showEvent(QShowEvent* event)
@@ -293,7 +301,17 @@ void MDIForm1::showEvent(QShowEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing the frame ends the program without a question.
+    // Scores in memory that were never saved are not dropped without a question.
+    const auto& flags = state().statusvlaggen;
+    if (flags[flag::scores_in_geheugen] == 1 && flags[flag::scores_bewaard] == 0) {
+        const QString text = scoresInMemoryQuestion(state().client.naam,
+                                                    QStringLiteral("en wordt het programma afgesloten."),
+                                                    QStringLiteral("Verder met afsluiten programma?"));
+        if (MsgBox(text, vbExclamation + vbYesNo + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes) {
+            event->ignore();
+            return;
+        }
+    }
     m_host->setEnding(true);
     event->accept();
     ui().endProgram();
