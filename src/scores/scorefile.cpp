@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QDir>
+#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -139,6 +140,22 @@ ScoreFileWriter& scoreFileWriter()
 {
     static ScoreFileWriter writer = &writeScoreFile;
     return writer;
+}
+
+AppError readInputFile(const QString& path, QByteArray* bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return AppError(info.absoluteDir().exists() ? err::FileNotFound : err::PathNotFound);
+    if (info.isDir())
+        return AppError(err::PathFileAccess);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return AppError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccess);
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return AppError(err::DeviceIo);
+    return AppError();
 }
 
 AppError SequentialReader::nextValue(QByteArray* value, bool* quoted)

@@ -47,6 +47,11 @@ platform::AppError writeScoreFile(const QString& path, const QByteArray& bytes);
 using ScoreFileWriter = std::function<platform::AppError(const QString& path, const QByteArray& bytes)>;
 ScoreFileWriter& scoreFileWriter();
 
+// Opens a file for input and reads it whole: the step every screen that
+// reads a score file shares. The errors are the classic file errors
+// (53 not found, 76 path not found, 75 a folder or no access, 57 device).
+platform::AppError readInputFile(const QString& path, QByteArray* bytes);
+
 // Sequential reading of values, as the original input statement reads them.
 class SequentialReader {
 public:

@@ -21,23 +21,8 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString LF = QStringLiteral("\n");
 
-AppError openForInput(const QString& path, QByteArray* bytes)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return AppError(info.absoluteDir().exists() ? err::FileNotFound : err::PathNotFound);
-    if (info.isDir())
-        return AppError(err::PathFileAccess);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return AppError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccess);
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return AppError(err::DeviceIo);
-    return AppError();
-}
-
 } // namespace
+
 
 BewarenScores::BewarenScores() : ChildScreen(QStringLiteral("Bewaren_scores"))
 {
@@ -173,7 +158,7 @@ void LadenScores::onActivate()
     }
 
     QByteArray bytes;
-    AppError e = openForInput(path, &bytes);
+    AppError e = readInputFile(path, &bytes);
     ScoreFileRecord record;
     int read = 0;
     if (!e.isError())
