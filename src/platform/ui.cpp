@@ -231,10 +231,10 @@ public:
         return result;
     }
 
-    bool printSetup(const PrintSetupRequest&, QPrinter* printer) override
+    bool printSetup(const PrintSetupRequest& request, QPrinter* printer) override
     {
         QPrintDialog dialog(printer, dialogParent());
-        dialog.setWindowTitle(QStringLiteral("Afdrukinstelling"));
+        dialog.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Afdrukinstelling") : request.title);
         return dialog.exec() == QDialog::Accepted;
     }
 

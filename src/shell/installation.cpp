@@ -47,6 +47,7 @@ Installation parseInstallation(const QString& text)
     inst.adresregels = lines("adressen");
     inst.makerregels = lines("makers.regels");
     inst.makerregelWielen = lines("makers.wielenpagina").join(QLatin1Char(' '));
+    inst.makerregelVolg = lines("makers.volgpagina").join(QLatin1Char(' '));
     return inst;
 }
 

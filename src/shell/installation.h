@@ -14,6 +14,7 @@ struct Installation {
     QStringList adresregels;                                    // shown as they stand
     QStringList makerregels;   // the three lines at the foot of the B-wiel page and the cover sheet
     QString makerregelWielen;  // the one line in the top band of the page with both wheels
+    QString makerregelVolg;    // the one line in the header box of the follow-up pages, blanks kept
 };
 
 // Parses the installation text ("[section]" headings, "#" comment lines
