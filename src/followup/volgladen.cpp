@@ -1,5 +1,6 @@
 #include "followup/volgladen.h"
 
+#include "followup/followup_screens.h"
 #include "platform/buttons.h"
 #include "platform/filelists.h"
 #include "platform/fonts.h"
@@ -41,6 +42,8 @@ QString wrongTagText(const QString& name)
     return QStringLiteral("» ") + name + QStringLiteral("«\n\r\n is GEEN RLV versie 3/brumini bestand!\n");
 }
 
+} // namespace
+
 void releaseVolgToolbar()
 {
     if (MDIForm1* frame = MDIForm1::instance()) {
@@ -48,8 +51,6 @@ void releaseVolgToolbar()
         frame->toolbarVolg().setVisible(7, true);
     }
 }
-
-} // namespace
 
 Volgladen::Volgladen() : ChildScreen(QStringLiteral("Volgladen"))
 {
@@ -299,6 +300,10 @@ void Volgladen::bekijken(const QString& screen)
     m_frame1->setVisible(false);
     if (ScreenHost* h = host())
         h->show(screen);
+    // Kept loaded behind the follow-up screen with its list, but out of
+    // reach until "Terug naar laden" shows it again.
+    if (window() && !m_failed)
+        window()->hide();
 }
 
 void Volgladen::setLocked(bool locked)
@@ -476,6 +481,7 @@ void Volgladen::help()
 void registerFollowUpScreens()
 {
     ScreenHost::registerScreen(QStringLiteral("Volgladen"), [] { return new Volgladen; });
+    registerFollowUpViews();
 }
 
 } // namespace rlv

@@ -100,6 +100,11 @@ private:
     bool m_settingUp = false;
 };
 
+// Undoes what the main window's loading entry did to Toolbar_volg: button 4
+// up, button 7 (help) shown again.
+void releaseVolgToolbar();
+
+// Registers the selection screen and the three follow-up screens.
 void registerFollowUpScreens();
 
 } // namespace rlv
