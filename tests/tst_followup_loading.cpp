@@ -10,6 +10,7 @@
 #include "scores/scoring.h"
 #include "shell/mainwindow.h"
 
+#include "followup_fixture.h"
 #include "screen_menus.h"
 
 #include <QAction>
@@ -280,17 +281,7 @@ void TestFollowUpLoading::loaderEmptyList()
 
 Volgladen* TestFollowUpLoading::openVolgladen()
 {
-    frame = std::make_unique<MDIForm1>();
-    frame->show();
-    frame->activateOnce();
-    QApplication::setActiveWindow(frame.get());
-    frame->starten_volgsysteem();
-    frame->menuItem(QStringLiteral("volgsysteem_laden"))->trigger();
-    auto* v = frame->host().find<Volgladen>(QStringLiteral("Volgladen"));
-    if (!v)
-        return nullptr;
-    v->dir1()->setPath(dir->path()); // the user opens the folder of the files
-    return v;
+    return testing::openSelectionScreen(frame, dir->path());
 }
 
 void TestFollowUpLoading::setUp()
