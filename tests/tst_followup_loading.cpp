@@ -241,7 +241,7 @@ void TestFollowUpLoading::loaderTable()
         QCOMPARE(int(v.volgscores_B[m][3]), winnenB[m - 1]);
         ScoreFileRecord r;
         QByteArray bytes;
-        QVERIFY(!readInputFile(paths[m - 1], &bytes).isError());
+        QVERIFY(!readChosenFile(paths[m - 1], &bytes).isError());
         QVERIFY(!readScoreFile(bytes, &r, nullptr).isError());
         compareMeasurement(m, r);
     }

@@ -26,8 +26,8 @@ QByteArray validCompiled()
     return compileOrFail(QStringLiteral("== 20 | Twee\nTekst twee.\n== 10 | Een\nTekst een.\n"));
 }
 
-const QList<int> kRequiredContexts = {1000, 101, 102, 103, 105, 310, 320, 400, 410, 420, 440,
-                                      450,  460, 470, 480, 490, 500, 510, 520, 530, 540};
+const QList<int> kRequiredContexts = {1000, 101, 102, 103, 105, 310, 320, 400, 410, 420,
+                                      440,  450, 460, 470, 480, 490, 500, 510, 520};
 
 } // namespace
 
@@ -251,6 +251,20 @@ void TestHelpFile::realSources()
         QVERIFY2(topic->body.size() > 100, qPrintable(QStringLiteral("onderwerp %1 is te kort").arg(context)));
         QVERIFY2(!topic->body.contains(QChar::ReplacementCharacter), qPrintable(QString::number(context)));
     }
+
+    // Topics speak only of what their screen has.
+    const QList<QPair<int, QStringList>> absent = {
+        {1000, {"verslag", "handelingsplan", "volgsysteem"}},
+        {410, {"geboortedatum", "groep"}},
+        {105, {"versie"}},
+        {101, {"bevestig"}},
+        {400, {"bevestig", "vragenlijsten zijn ingevuld"}},
+        {520, {"meerdere", "verslag"}},
+    };
+    for (const auto& [context, words] : absent)
+        for (const QString& word : words)
+            QVERIFY2(!help->topic(context)->body.contains(word, Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("%1: %2").arg(context).arg(word)));
 }
 
 QTEST_APPLESS_MAIN(TestHelpFile)

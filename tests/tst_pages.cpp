@@ -7,6 +7,7 @@
 #include "printing/print_service.h"
 #include "scores/current_scores.h"
 #include "shell/installation.h"
+#include "wheels/figures.h"
 #include "wheels/wheel_model.h"
 
 #include "recording.h"
@@ -85,6 +86,10 @@ private slots:
     void cleanup();
 
     void makerLinesAreInstallationContent();
+    void makerLinesEndInsideTheirFrames_data();
+    void makerLinesEndInsideTheirFrames();
+    void twoWheelMakerLineSpreadsOverTheTopBand();
+    void figuresCoverOnlyWhatTheyShow();
 
     void bPageFrameHeaderAndTitle();
     void bPageWheelAndFigures();
@@ -148,14 +153,101 @@ void TestPages::makerLinesAreInstallationContent()
     QCOMPARE(inst.makerregels.size(), 3);
     for (const QString& line : inst.makerregels)
         QVERIFY(!line.trimmed().isEmpty());
-    QVERIFY(!inst.makerregelWielen.trimmed().isEmpty());
     QCOMPARE(makerLine(0), inst.makerregels[0]);
-    QCOMPARE(twoWheelMakerLine(), inst.makerregelWielen);
 
-    const Installation parsed = parseInstallation(
-        QStringLiteral("[makers.regels]\neen\ntwee\ndrie\n\n[makers.wielenpagina]\nde regel\n"));
+    const Installation parsed =
+        parseInstallation(QStringLiteral("[makers.regels]\neen\ntwee\ndrie\n\n[adressen]\nde regel\n"));
     QCOMPARE(parsed.makerregels, QStringList({"een", "twee", "drie"}));
-    QCOMPARE(parsed.makerregelWielen, QStringLiteral("de regel"));
+}
+
+void TestPages::makerLinesEndInsideTheirFrames_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("frameRight");
+    QTest::addColumn<QList<double>>("partX");
+    QTest::newRow("B-wiel page") << 0 << 11200.0 << QList<double>{9550, 9250, 9450};
+    QTest::newRow("cover sheet") << 1 << 11000.0 << QList<double>{9600, 9300, 9500};
+}
+
+void TestPages::makerLinesEndInsideTheirFrames()
+{
+    QFETCH(int, page);
+    QFETCH(double, frameRight);
+    QFETCH(QList<double>, partX);
+    enterChild();
+    // The stand-in font's own metrics.
+    RecordingSurface s(1440, portraitWidth, portraitHeight);
+    (page == 0 ? drawWielB : drawSchutblad)(s, state());
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<Call> c = textCall(s, makerLine(i));
+        QVERIFY2(c, qPrintable(makerLine(i)));
+        s.setFontSize(c->state.fontSize);
+        const double end = c->args[0] + s.textWidth(c->text);
+        QVERIFY2(end <= frameRight - makerMargin, qPrintable(c->text));
+        QVERIFY(c->args[0] <= partX[i]);
+        // Only a line that would not end inside moves left.
+        QCOMPARE(c->args[0] == partX[i], partX[i] + s.textWidth(c->text) <= frameRight - makerMargin);
+    }
+}
+
+void TestPages::twoWheelMakerLineSpreadsOverTheTopBand()
+{
+    enterChild();
+    RecordingSurface s(1440, portraitHeight, portraitWidth);
+    drawWielenAB(s, state());
+    const Call line = s.calls()[3];
+    QCOMPARE(line.args, QList<double>({1000, 650}));
+    QCOMPARE(line.state.fontSize, 16.0);
+    QVERIFY(line.text.startsWith(QStringLiteral("KELMO / DRAST  ")));
+    QVERIFY(line.text.endsWith(QStringLiteral("  ZANDHOVER / KRIELMANS ")));
+    s.setFontSize(16);
+    // The authors end inside the band as far from its right edge as the line
+    // starts from its left; the year stands in the middle.
+    QVERIFY(1000 + s.textWidth(line.text) <= 15900 - 700);
+    QVERIFY(1000 + s.textWidth(line.text + QStringLiteral(" ")) > 15900 - 700);
+    const int year = int(line.text.indexOf(QStringLiteral("1998")));
+    QVERIFY(year > 0);
+    const double yearMiddle = 1000 + s.textWidth(line.text.left(year)) + s.textWidth(QStringLiteral("1998")) / 2;
+    QVERIFY2(std::abs(yearMiddle - 8100) <= s.textWidth(QStringLiteral(" ")), qPrintable(QString::number(yearMiddle)));
+}
+
+void TestPages::figuresCoverOnlyWhatTheyShow()
+{
+    for (const wheels::Figure f : wheels::allFigures) {
+        const QImage& picture = wheels::pageFigure(f);
+        QVERIFY(picture.hasAlphaChannel());
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, 0)), 0);
+        int figure = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                figure += qAlpha(picture.pixel(x, y)) == 255;
+        QVERIFY(figure > 0);
+    }
+    // On the two-wheel page, Verlegen's box ends on the bottom band's top
+    // line and Baasje's box covers the dash of "KIND -": both still show.
+    enterChild();
+    ImageSurface page(int(portraitHeight / 15), int(portraitWidth / 15), 1440);
+    drawWielenAB(page, state());
+    const QImage& shot = page.image();
+    auto darkIn = [&shot](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(shot.pixel(x, y)) < 100;
+        return n;
+    };
+    const int bandTop = int(9400 / 15);
+    for (int x = 9570 / 15; x <= 12570 / 15; ++x)
+        QVERIFY2(darkIn(QRect(x, bandTop - 1, 1, 3)) > 0, qPrintable(QString::number(x)));
+    page.setFontName(QStringLiteral("arial"));
+    page.setFontBold(true);
+    page.setFontSize(16);
+    const double dashFrom = 8500 + page.textWidth(QStringLiteral("KIND "));
+    const double dashTo = 8500 + page.textWidth(QStringLiteral("KIND -"));
+    QVERIFY(dashFrom < 9400 && dashTo > 9440); // the dash reaches into Baasje's box
+    const QRect dashInBox(QPoint(9400 / 15 + 1, 1550 / 15), QPoint(int(dashTo / 15), int((1550 + page.textHeight()) / 15)));
+    QVERIFY(darkIn(dashInBox) > 0);
 }
 
 void TestPages::bPageFrameHeaderAndTitle()
@@ -318,10 +410,10 @@ void TestPages::bPageEndsWithMakerLinesAndLogo()
     const int n = int(calls.size());
     // Maker lines, then the disc, then its four white lines: the page's end.
     QCOMPARE(calls[n - 8].op, QStringLiteral("text"));
-    QCOMPARE(calls[n - 8].args, QList<double>({9550, 15200}));
-    QCOMPARE(calls[n - 7].args, QList<double>({9250, 15400}));
-    QCOMPARE(calls[n - 6].args, QList<double>({9450, 15600}));
+    const QList<QList<double>> makers{{9550, 15200}, {9250, 15400}, {9450, 15600}};
     for (int i = n - 8; i < n - 5; ++i) {
+        QCOMPARE(calls[i].args[0], std::min(makers[i - (n - 8)][0], 11200 - makerMargin - 100 * calls[i].text.size()));
+        QCOMPARE(calls[i].args[1], makers[i - (n - 8)][1]);
         QCOMPARE(calls[i].state.fontSize, 8.0);
         QCOMPARE(calls[i].color, black);
         QCOMPARE(calls[i].text, makerLine(i - (n - 8)));
@@ -359,7 +451,6 @@ void TestPages::twoWheelPageBandsAndHeader()
     QCOMPARE(calls[2].args, QList<double>({6000, 1000, 6000, 9400}));
     QCOMPARE(calls[3].op, QStringLiteral("text"));
     QCOMPARE(calls[3].args, QList<double>({1000, 650}));
-    QCOMPARE(calls[3].text, twoWheelMakerLine());
     QCOMPARE(calls[3].state.fontSize, 16.0);
     const QList<QList<double>> bars{
         {250, 550, 300, 1000}, {250, 1000, 15850, 1050}, {250, 9450, 300, 11000}, {250, 11000, 15850, 11050}};
@@ -740,8 +831,10 @@ void TestPages::coverSheetHeaderAndLogo()
     const QList<QList<double>> makers{{9600, 14200}, {9300, 14400}, {9500, 14600}};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(calls[n - 7 + i].op, QStringLiteral("text"));
-        QCOMPARE(calls[n - 7 + i].args, makers[i]);
-        QCOMPARE(calls[n - 7 + i].color, QColor(0, 128, 128));
+        const Call& c = calls[n - 7 + i];
+        QCOMPARE(c.args[0], std::min(makers[i][0], 11000 - makerMargin - 100 * c.text.size()));
+        QCOMPARE(c.args[1], makers[i][1]);
+        QCOMPARE(c.color, QColor(0, 128, 128));
         QCOMPARE(calls[n - 7 + i].state.fontSize, 8.0);
     }
     for (int i = n - 4; i < n; ++i) {

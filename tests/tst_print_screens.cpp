@@ -393,6 +393,8 @@ void TestPrintScreens::statusPrintsTheCoverSheet()
     QTest::mouseClick(screen->command(3), Qt::LeftButton);
     QCOMPARE(seam->printSetups.size(), 1);
     QCOMPARE(seam->printSetups[0].flags, 526400L);
+    QCOMPARE(seam->printSetups[0].helpFile, QStringLiteral("rlv-help-bm.hlp"));
+    QCOMPARE(seam->printSetups[0].helpContext, 400);
     QCOMPARE(pdfs().size(), 1);
     QVERIFY(pdfs()[0].startsWith(QLatin1String("Relavisor schutblad")));
     // The menu: at once, without a dialog.

@@ -77,6 +77,10 @@ private slots:
     void uitlegTexts_data();
     void uitlegTexts();
     void uitlegLayoutAndClose();
+    void uitlegTextShowsWhole_data();
+    void uitlegTextShowsWhole();
+    void answerListEntriesShowWhole_data();
+    void answerListEntriesShowWhole();
     void wholeRoad();
     void reaskPairs_data();
     void reaskPairs();
@@ -100,15 +104,25 @@ private:
     std::unique_ptr<MDIForm1> frame;
 };
 
+namespace {
+
+void linkProgramFilesButDatabase(const QString& folder)
+{
+    const QDir program(QStringLiteral(RLV_PROGRAM_DIR));
+    for (const QString& f : program.entryList(QDir::Files))
+        if (f != QLatin1String("vrg_toel.mdb"))
+            QFile::link(program.filePath(f), QDir(folder).filePath(f));
+    QFile::link(program.filePath(QStringLiteral("pictogrammen")), QDir(folder).filePath(QStringLiteral("pictogrammen")));
+}
+
+} // namespace
+
 void TestQuestionnaires::initTestCase()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(makeFixtureDatabase(dir->filePath(QStringLiteral("vrg_toel.mdb"))));
     // Pictures and help from the build's program folder, the database from the fixture.
-    for (const QString& f : QDir(QStringLiteral(RLV_PROGRAM_DIR)).entryList(QDir::Files))
-        if (f != QLatin1String("vrg_toel.mdb"))
-            QFile::link(QDir(QStringLiteral(RLV_PROGRAM_DIR)).filePath(f), dir->filePath(f));
-    QFile::link(QStringLiteral(RLV_PROGRAM_DIR "/pictogrammen"), dir->filePath(QStringLiteral("pictogrammen")));
+    linkProgramFilesButDatabase(dir->path());
     setProgramFolder(dir->path());
 }
 
@@ -208,6 +222,66 @@ void TestQuestionnaires::uitlegTexts()
         QCOMPARE(l[6], QStringLiteral("     1 'poppetje'  verbeeldt : de minderheid van de groep"));
 }
 
+void TestQuestionnaires::uitlegTextShowsWhole_data()
+{
+    QTest::addColumn<QString>("vragenlijst");
+    QTest::addColumn<QSize>("screenSize"); // maximised on a 1280 x 1024, 1366 x 768 and 1024 x 768 display
+    for (const char* v : {"A1_vragenlijst", "A2_vragenlijst", "B1_vragenlijst", "B2_vragenlijst"})
+        for (const QSize size : {QSize(1280, 870), QSize(1366, 614), QSize(1024, 614)})
+            QTest::addRow("%s %dx%d", v, size.width(), size.height()) << QString::fromLatin1(v) << size;
+}
+
+void TestQuestionnaires::uitlegTextShowsWhole()
+{
+    QFETCH(QString, vragenlijst);
+    QFETCH(QSize, screenSize);
+    state().screen.huidige_vragenlijst = vragenlijst;
+    frame->host().show(QStringLiteral("Uitleg"));
+    Uitleg* u = uitleg();
+    QVERIFY(u);
+    u->resize(screenSize);
+    const QRect label = u->label()->geometry();
+    // The label ends inside the frame's border...
+    QVERIFY(label.right() <= u->frame()->contentsRect().right());
+    QVERIFY(label.bottom() <= u->frame()->contentsRect().bottom());
+    // ...and its text, wrapped at the label's width, fits in it.
+    const QFontMetrics fm(u->label()->font());
+    const QRect text = fm.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft,
+                                       u->label()->text());
+    QVERIFY(text.width() <= label.width());
+    QVERIFY2(text.height() <= label.height(), qPrintable(QString::number(text.height())));
+}
+
+void TestQuestionnaires::answerListEntriesShowWhole_data()
+{
+    QTest::addColumn<QString>("vragenlijst");
+    for (const char* v : {"A1_vragenlijst", "A2_vragenlijst", "B1_vragenlijst"})
+        QTest::newRow(v) << QString::fromLatin1(v);
+}
+
+void TestQuestionnaires::answerListEntriesShowWhole()
+{
+    QFETCH(QString, vragenlijst);
+    state().screen.huidige_vragenlijst = vragenlijst;
+    frame->host().show(QStringLiteral("Vragenlijst_A1"));
+    auto* q = frame->host().find<VragenlijstA1>(QStringLiteral("Vragenlijst_A1"));
+    QVERIFY(q);
+    QListWidget* list = q->list();
+    QVERIFY(list->count() >= 3);
+    const QFontMetrics fm(list->font());
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(fm.horizontalAdvance(list->item(i)->text()) <= q->listTextWidth(), qPrintable(list->item(i)->text()));
+    // The largest such size, and never above the list's own 12.
+    QVERIFY(list->font().pointSizeF() <= 12);
+    QFont larger = list->font();
+    larger.setPointSizeF(larger.pointSizeF() + 0.5);
+    const QFontMetrics wider(larger);
+    bool oneTooWide = list->font().pointSizeF() == 12;
+    for (int i = 0; i < list->count(); ++i)
+        oneTooWide = oneTooWide || wider.horizontalAdvance(list->item(i)->text()) > q->listTextWidth();
+    QVERIFY(oneTooWide);
+}
+
 void TestQuestionnaires::uitlegLayoutAndClose()
 {
     state().screen.huidige_vragenlijst = QStringLiteral("B1_vragenlijst");
@@ -219,7 +293,10 @@ void TestQuestionnaires::uitlegLayoutAndClose()
     u->resize(1000, 600); // 15000 x 9000 twips
     QCOMPARE(u->frame()->geometry(), QRect(100, 30, 800, 480));
     QCOMPARE(u->label()->font().pointSizeF(), 12.5);
-    QCOMPARE(u->label()->geometry(), QRect(47, 43, 767, 437)); // left 1500-800 twips, top 450+200
+    // Left 1500 - 800 twips, top 450 + 200; the width and height (12000 - 500
+    // and 7200 - 650 in the form) end 100 twips inside the frame:
+    // 12000 - 700 - 100 and 7200 - 650 - 100.
+    QCOMPARE(u->label()->geometry(), QRect(47, 43, 747, 430));
     // Close, No: nothing happens; Yes: back to the menu, answers kept.
     state().answers.antwoorden_A1[4] = 3;
     seam->messageAnswers = {vbNo};
@@ -511,6 +588,7 @@ void TestQuestionnaires::b2Screen()
     b2->kies(6);
     QCOMPARE(b2->verderButton()->caption(), QStringLiteral("De hele groep reageert binnen de normale grenzen zo"));
     QVERIFY(!b2->verderButton()->hasPicture());
+    QVERIFY(seam->messages.last().text.contains(QStringLiteral("000.bmp"))); // told, once
     QFile::link(QStringLiteral(RLV_PROGRAM_DIR "/000.bmp"), dir->filePath(QStringLiteral("000.bmp")));
     // Close: No keeps everything, Yes clears the series.
     seam->messageAnswers = {vbNo, vbYes};
@@ -526,6 +604,7 @@ void TestQuestionnaires::b2Screen()
 void TestQuestionnaires::missingDatabase()
 {
     QTemporaryDir empty;
+    linkProgramFilesButDatabase(empty.path());
     setProgramFolder(empty.path());
     VragenlijstA1* s = startQuestionnaires();
     QVERIFY(s);

@@ -75,6 +75,8 @@ private slots:
     void clientDataKeys();
     void clientDataTypedLimits();
     void typingInRows();
+    void typingInPagesShowEveryRow_data();
+    void typingInPagesShowEveryRow();
     void typingInIncomplete_data();
     void typingInIncomplete();
     void typingInClose_data();
@@ -375,6 +377,46 @@ void TestScoreScreens::typingInRows()
     t->row(39).click(6);
     QCOMPARE(state().answers.antwoorden_B1[16], 0.0f);
     QCOMPARE(state().statusvlaggen[flag::scores_in_geheugen], Integer(0));
+}
+
+void TestScoreScreens::typingInPagesShowEveryRow_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+}
+
+void TestScoreScreens::typingInPagesShowEveryRow()
+{
+    QFETCH(QSize, frameSize);
+    frame->resize(frameSize);
+    TypIn* t = typeInAll(sampleAnswers());
+    QVERIFY(t);
+    QCoreApplication::processEvents();
+    QWidget* bar = t->bottomToolbar();
+    const QRect visible(0, 0, t->width(), t->height() - bar->height());
+    for (int page = 0; page < 4; ++page) {
+        t->tabs()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QWidget* shown = t->tabs()->currentWidget();
+        QList<QWidget*> parts;
+        for (QFrame* f : shown->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Toolbar1_\\d+$"))))
+            parts << f;
+        if (page == 3)
+            parts << t->findChild<QWidget*>(QStringLiteral("Command1"));
+        QCOMPARE(parts.size(), page == 0 || page == 2 ? 16 : page == 1 ? 8 : 9);
+        for (QWidget* w : parts) {
+            QVERIFY2(shown->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            const QRect onScreen(w->mapTo(t, QPoint(0, 0)), w->size());
+            QVERIFY2(visible.contains(onScreen), qPrintable(w->objectName()));
+        }
+    }
+    // The last row answers, and so does the done button at its foot.
+    QWidget* done = t->findChild<QWidget*>(QStringLiteral("Command1"));
+    QTest::mouseClick(done, Qt::LeftButton, {}, QPoint(done->width() / 2, done->height() - 3));
+    QVERIFY(seam->messages.isEmpty());
+    QVERIFY(!frame->host().isLoaded(QStringLiteral("typ_in")));
+    flush();
 }
 
 void TestScoreScreens::typingInIncomplete_data()

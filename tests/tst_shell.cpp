@@ -1,4 +1,5 @@
 #include "followup/followup_store.h"
+#include "platform/buttons.h"
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
 #include "scores/current_scores.h"
@@ -87,10 +88,17 @@ private slots:
     void popupOnRightRelease();
     void helpContexts();
     void eindeRelavisorWithScores();
+    void coloursOfTheExitConfirmationAndCaptionBox_data();
+    void coloursOfTheExitConfirmationAndCaptionBox();
+    void focusedNeeShowsTheFocus();
     void endProgram();
     void followUpLoadQuestion_data();
     void followUpLoadQuestion();
     void openingPicturePlacement();
+    void altLetterOpensItsMenuEveryTime_data();
+    void altLetterOpensItsMenuEveryTime();
+    void closingFrameWithUnsavedScores_data();
+    void closingFrameWithUnsavedScores();
 
 private:
     bool toolbarShown(const QString& name) const { return !frame->toolbarWidget(name)->isHidden(); }
@@ -376,7 +384,9 @@ void TestShell::aboutAndAddresses()
              inst.tekstAuteur1.join(QStringLiteral("\n\r")));
     QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label6"))->caption(),
              inst.tekstAuteur2.join(QStringLiteral("\n")));
-    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), inst.naamAuteur2);
+    // The makers by name, as on the printed pages.
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label3"))->caption(), QStringLiteral("Zandhover"));
+    QCOMPARE(about->findChild<CaptionLabel*>(QStringLiteral("Label4"))->caption(), QStringLiteral("Krielmans"));
     QVERIFY(!about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
 
     about->toolbar().click(QStringLiteral("help"));
@@ -393,6 +403,7 @@ void TestShell::aboutAndAddresses()
     QVERIFY(!main.visible(10));
     const QString text = adressen->findChild<CaptionLabel*>(QStringLiteral("Label2"))->caption();
     QCOMPARE(text, addressText());
+    QVERIFY(text.contains(QStringLiteral("Uitgeverij Kelmo")));
     QCOMPARE(state().text.werktekst, addressText());
     frame->helpForActiveWindow();
     QCOMPARE(seam->helps.last().context, 105);
@@ -495,6 +506,52 @@ void TestShell::helpContexts()
     QCOMPARE(seam->helps.size(), 1);
 }
 
+void TestShell::coloursOfTheExitConfirmationAndCaptionBox_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("caption box") << QStringLiteral("Label3") << QColor(192, 192, 192);
+    for (int i : {0, 1, 2, 4})
+        QTest::newRow(qPrintable(QStringLiteral("check box %1").arg(i))) << QStringLiteral("Check1_%1").arg(i)
+                                                                         << QColor(128, 128, 128);
+}
+
+void TestShell::coloursOfTheExitConfirmationAndCaptionBox()
+{
+    QFETCH(QString, widget);
+    QFETCH(QColor, colour);
+    frame->tonen_vragenlijstmenu();
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    frame->toolbar1().click(QStringLiteral("einde"));
+    QCoreApplication::processEvents();
+    auto* w = frame->findChild<QWidget*>(widget);
+    QVERIFY(w && w->isVisible());
+    // A corner, away from the caption and the tick.
+    const QImage shot = w->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 3, 2), colour);
+}
+
+void TestShell::focusedNeeShowsTheFocus()
+{
+    frame->tonen_vragenlijstmenu();
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    frame->toolbar1().click(QStringLiteral("einde"));
+    QCoreApplication::processEvents();
+    PictureButton* nee = frame->host().find<Status>(QStringLiteral("status"))->command(2);
+    QVERIFY(nee->hasFocus());
+    const QRect focus = nee->focusRect();
+    auto dark = [&focus](const QImage& shot) {
+        int n = 0;
+        for (int x = focus.left(); x <= focus.right(); ++x)
+            n += qGray(shot.pixel(x, focus.top())) < 64;
+        return n;
+    };
+    const int focused = dark(nee->grab().toImage());
+    QVERIFY2(focused > focus.width() / 3, qPrintable(QString::number(focused)));
+    nee->clearFocus();
+    QCOMPARE(dark(nee->grab().toImage()), 0);
+}
+
 void TestShell::eindeRelavisorWithScores()
 {
     frame->tonen_vragenlijstmenu();
@@ -587,6 +644,96 @@ void TestShell::openingPicturePlacement()
     QVERIFY(!s->pictureBox()->pixmap().isNull());
     QCOMPARE(s->objectName(), QStringLiteral("openingsscherm"));
     QCOMPARE(s->pictureBox()->objectName(), QStringLiteral("Picturebox_hoofdmenu"));
+}
+
+void TestShell::altLetterOpensItsMenuEveryTime_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("main menu") << "hoofdmenu" << QChar('O') << "Menu_over";
+    QTest::newRow("questionnaires") << "vragenlijstmenu" << QChar('D') << "Menu_rlv_disk";
+    QTest::newRow("follow-up") << "volgsysteem" << QChar('D') << "menu_volgsysteem_laden";
+}
+
+void TestShell::altLetterOpensItsMenuEveryTime()
+{
+    QFETCH(QString, mode);
+    QFETCH(QChar, letter);
+    QFETCH(QString, menu);
+    if (mode == QLatin1String("vragenlijstmenu"))
+        frame->tonen_vragenlijstmenu();
+    else if (mode == QLatin1String("volgsysteem"))
+        frame->starten_volgsysteem();
+    QApplication::setActiveWindow(frame.get());
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+
+    // Every letter stands once in the bar: a menu with the same letter, even
+    // a hidden one, would take every other press of the key.
+    QSet<QChar> letters;
+    for (QMenu* m : frame->shownMenus()) {
+        const qsizetype amp = m->title().indexOf(QLatin1Char('&'));
+        if (amp >= 0)
+            QVERIFY2(!letters.contains(m->title()[amp + 1].toUpper()), qPrintable(m->title()));
+        if (amp >= 0)
+            letters.insert(m->title()[amp + 1].toUpper());
+    }
+
+    const auto key = Qt::Key(letter.unicode());
+    for (int round = 1; round <= 3; ++round) {
+        QTest::keyClick(frame.get(), key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY2(popup, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(popup->objectName(), menu);
+        popup->close();
+        // A box in between, as after loading or saving.
+        MsgBox(QStringLiteral("tussendoor"), vbInformation);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+}
+
+void TestShell::closingFrameWithUnsavedScores_data()
+{
+    QTest::addColumn<int>("inMemory");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("nothing in memory") << 0 << 0 << 0 << true;
+    QTest::newRow("saved") << 1 << 1 << 0 << true;
+    QTest::newRow("unsaved, No") << 1 << 0 << int(vbNo) << false;
+    QTest::newRow("unsaved, Yes") << 1 << 0 << int(vbYes) << true;
+}
+
+void TestShell::closingFrameWithUnsavedScores()
+{
+    QFETCH(int, inMemory);
+    QFETCH(int, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    frame->tonen_vragenlijstmenu();
+    state().client.naam = QStringLiteral("Anna de Vries");
+    state().statusvlaggen[flag::scores_in_geheugen] = inMemory;
+    state().statusvlaggen[flag::scores_bewaard] = saved;
+    if (answer)
+        seam->messageAnswers.push_back(answer);
+
+    QCOMPARE(frame->close(), ends);
+
+    QCOMPARE(seam->endProgramCalls, ends ? 1 : 0);
+    QCOMPARE(seam->messages.size(), answer ? 1 : 0);
+    if (answer) {
+        const MessageRequest& m = seam->messages[0];
+        QCOMPARE(m.title, QStringLiteral("ATTENTIE"));
+        QCOMPARE(m.buttons(), int(vbYesNo));
+        QCOMPARE(m.defaultResult(), int(vbNo));
+        QVERIFY(m.text.startsWith(QStringLiteral(" De scores van ANNA DE VRIES zijn nog in het geheugen!")));
+        QCOMPARE(seam->unansweredMessages, 0);
+    }
+    if (!ends) { // nothing lost, nothing closed
+        QVERIFY(frame->isVisible());
+        QCOMPARE(state().statusvlaggen[flag::scores_in_geheugen], Integer(1));
+        QCOMPARE(frame->host().active(), frame->host().find(QStringLiteral("openingsscherm")));
+    }
 }
 
 QTEST_MAIN(TestShell)

@@ -55,6 +55,21 @@ QAction* item(ChildScreen* screen, const QString& name)
     return nullptr;
 }
 
+// What the wheels screen draws on an empty picture of its drawing area.
+QImage freshDrawing(WielenScherm& screen)
+{
+    const QSize area = screen.drawingArea();
+    QImage image(area, QImage::Format_RGB32);
+    setScreenResolution(image);
+    image.fill(screen.palette().color(QPalette::Window));
+    {
+        PainterSurface s(&image, 96);
+        s.setForeColor(DrawnScreen::windowTextColor());
+        drawWheelsPicture(s, wheelsLayout(area.width(), area.height()), state());
+    }
+    return image;
+}
+
 bool near(double a, double b, double tolerance = 0.005)
 {
     return std::abs(a - b) <= tolerance;
@@ -72,12 +87,18 @@ private slots:
     void layoutOfThePart();
     void layoutRoundsHalfToEven_data();
     void layoutRoundsHalfToEven();
+    void wideAreasLayOutOnTheExampleProportion_data();
+    void wideAreasLayOutOnTheExampleProportion();
     void pictureDrawingOrder();
     void figuresAreServed();
 
     void wheelsScreenShowsTheResult();
+    void boxesShowTheStartOfLongTexts();
     void wheelsScreenWithoutScores();
     void wheelsScreenRedrawsOnlyWhenActivated();
+    void backFromThePrintChoiceDrawsForTheNewSize();
+    void bottomToolbarsAreOpaque_data();
+    void bottomToolbarsAreOpaque();
     void wheelsScreenEntries();
 
     void scoreTableLayout();
@@ -173,8 +194,8 @@ void TestWheelScreens::layoutRoundsHalfToEven_data()
     QTest::newRow("1025 x 600") << 1025 << 600 << QPoint(256, 300) << QPoint(769, 300) << 144
                                 << QRect(525, 218, 90, 165) << QRect(722, 448, 94, 119);
     // Verlegen's left 806 - 99/2 = 756.5 -> 756
-    QTest::newRow("1075 x 601") << 1075 << 601 << QPoint(269, 300) << QPoint(806, 300) << 151
-                                << QRect(551, 217, 95, 166) << QRect(756, 455, 99, 119);
+    QTest::newRow("1075 x 640") << 1075 << 640 << QPoint(269, 320) << QPoint(806, 320) << 151
+                                << QRect(551, 232, 95, 176) << QRect(756, 475, 99, 126);
 }
 
 void TestWheelScreens::layoutRoundsHalfToEven()
@@ -192,6 +213,51 @@ void TestWheelScreens::layoutRoundsHalfToEven()
     QCOMPARE(l.R, R);
     QCOMPARE(l.figure(Figure::Tegen), tegen);
     QCOMPARE(l.figure(Figure::Verlegen), verlegen);
+}
+
+void TestWheelScreens::wideAreasLayOutOnTheExampleProportion_data()
+{
+    QTest::addColumn<QSize>("drawingArea");
+    QTest::addColumn<QRect>("laidOut");
+    QTest::newRow("the example") << QSize(1028, 602) << QRect(0, 0, 1028, 602);
+    QTest::newRow("narrower") << QSize(1028, 700) << QRect(0, 0, 1028, 700);
+    QTest::newRow("a little wider") << QSize(1030, 602) << QRect(1, 0, 1028, 602);
+    // 1366 x 768 maximised: 600 × 1028 / 602 = 1024.6 -> 1025, centred at 170.5 -> 170
+    QTest::newRow("wide screen") << QSize(1366, 600) << QRect(170, 0, 1025, 600);
+    QTest::newRow("very wide") << QSize(1920, 400) << QRect(618, 0, 683, 400);
+}
+
+void TestWheelScreens::wideAreasLayOutOnTheExampleProportion()
+{
+    QFETCH(QSize, drawingArea);
+    QFETCH(QRect, laidOut);
+    QCOMPARE(wheelsArea(drawingArea.width(), drawingArea.height()), laidOut);
+    // The Part's layout of an area of that size, moved to where it stands.
+    const WheelsLayout l = wheelsLayout(drawingArea.width(), drawingArea.height());
+    const WheelsLayout own = wheelsLayout(laidOut.width(), laidOut.height());
+    const int dx = laidOut.left();
+    QCOMPARE(QSize(l.W, l.H), drawingArea);
+    QCOMPARE(l.area, laidOut);
+    QCOMPARE(l.R, own.R);
+    QCOMPARE(l.r, own.r);
+    QCOMPARE(l.aCentre, own.aCentre + QPoint(dx, 0));
+    QCOMPARE(l.bCentre, own.bCentre + QPoint(dx, 0));
+    QCOMPARE(l.fontSize, own.fontSize);
+    QCOMPARE(l.label7Left, own.label7Left + dx);
+    for (const Figure f : allFigures)
+        QCOMPARE(l.figure(f), own.figure(f).translated(dx, 0));
+    for (size_t i = 0; i < l.words.size(); ++i) {
+        QCOMPARE(l.words[i].x, own.words[i].x + dx);
+        QCOMPARE(l.words[i].y, own.words[i].y);
+    }
+    // The words stand beside their wheel, never under it: "leiden" and
+    // "volgen" right of the A-wiel's centre and within the left half.
+    for (size_t i : {size_t(5), size_t(7)}) {
+        QVERIFY(l.words[i].x > l.aCentre.x());
+        QVERIFY(l.words[i].x < laidOut.left() + laidOut.width() / 2.0);
+    }
+    // The Baasje figure keeps its head on the screen.
+    QVERIFY(l.figure(Figure::Baasje).top() >= 0);
 }
 
 void TestWheelScreens::pictureDrawingOrder()
@@ -296,6 +362,19 @@ void TestWheelScreens::wheelsScreenShowsTheResult()
     QVERIFY(!frame->toolbar1().pressed(8));
 }
 
+void TestWheelScreens::boxesShowTheStartOfLongTexts()
+{
+    enterChild();
+    state().client.naam = QStringLiteral("Annemarie Wilhelmina van Oldenbarnevelt-Jansen");
+    state().client.invuldatum = QStringLiteral("woensdag 12 mrt 2024");
+    auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
+    for (const char* name : {"Text1", "Text3"}) {
+        auto* box = screen->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width()); // it does not fit
+        QCOMPARE(box->cursorPosition(), 0); // so the box shows its first characters
+    }
+}
+
 void TestWheelScreens::wheelsScreenWithoutScores()
 {
     auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
@@ -338,6 +417,60 @@ void TestWheelScreens::wheelsScreenRedrawsOnlyWhenActivated()
     frame->host().show(QStringLiteral("wielen_scherm"));
     QCOMPARE(screen->picture().size(), screen->drawingArea());
     QCOMPARE(screen->layout().W, screen->drawingArea().width());
+    // At the new size the picture starts afresh: only the new wheels show.
+    QCOMPARE(screen->picture(), freshDrawing(*screen));
+}
+
+void TestWheelScreens::backFromThePrintChoiceDrawsForTheNewSize()
+{
+    enterChild();
+    auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
+    const QSize first = screen->drawingArea();
+    for (int round = 0; round < 2; ++round) {
+        screen->toolbar().click(QStringLiteral("wielen_printen"));
+        QCOMPARE(frame->host().active()->objectName(), QStringLiteral("Printkeuze"));
+        frame->resize(frame->width() - 120, frame->height() - 90);
+        QCoreApplication::processEvents();
+        item(frame->host().active(), QStringLiteral("print_menu_terug"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(frame->host().active(), screen);
+        QCOMPARE(screen->window()->size(), frame->host().area()->viewport()->size());
+        QVERIFY(screen->drawingArea() != first);
+        QCOMPARE(QSize(screen->layout().W, screen->layout().H), screen->drawingArea());
+        QCOMPARE(screen->picture(), freshDrawing(*screen));
+    }
+}
+
+void TestWheelScreens::bottomToolbarsAreOpaque_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("scores"); // shown with scores in memory
+    for (const char* form : {"wielen_scherm", "scores_scherm"})
+        QTest::newRow(form) << QString::fromLatin1(form) << true;
+    for (const char* form : {"reclame5", "adressen", "Gegevens", "Uitleg", "typ_in"})
+        QTest::newRow(form) << QString::fromLatin1(form) << false;
+}
+
+void TestWheelScreens::bottomToolbarsAreOpaque()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, scores);
+    if (scores)
+        enterChild();
+    ChildScreen* screen = frame->host().show(form);
+    QVERIFY(screen);
+    // Drawn at full size, then the window shrinks: the kept drawing must not
+    // show through the toolbar, nor the screen's own colour.
+    frame->resize(frame->width() - 150, frame->height() - 120);
+    QCoreApplication::processEvents();
+    QWidget* bar = screen->bottomToolbar();
+    QVERIFY(bar && bar->isVisible());
+    const QImage shot = screen->grab().toImage();
+    const QColor toolbar = ToolbarWidget::toolbarColor();
+    QVERIFY(toolbar != screen->palette().color(QPalette::Window));
+    // The toolbar's empty right end, away from its buttons and boxes.
+    const QPoint probe = bar->geometry().topRight() + QPoint(-4, bar->height() / 2);
+    QCOMPARE(shot.pixelColor(probe), toolbar);
 }
 
 void TestWheelScreens::wheelsScreenEntries()

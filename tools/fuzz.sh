@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
-# for a while on the seed corpus: the score-file reader, and the follow-up
-# loader that stores a file's bytes as a measurement. A crash, a hang or a
-# sanitizer report fails.
+# for a while on the seed corpus: the score-file reader (each input also
+# goes through the loader's file checks as a temporary file), and the
+# follow-up loader that stores a file's bytes as a measurement. A crash, a
+# hang or a sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 out=build-fuzz
 mkdir -p "$out"
 flags=(-std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc)
-reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp1252.cpp src/platform/basics.cpp)
+reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp1252.cpp src/platform/basics.cpp
+    src/platform/regularfile.cpp)
 
 build_and_run() {
     local name="$1" modules="$2"

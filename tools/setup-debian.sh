@@ -9,6 +9,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     clang libclang-rt-14-dev
     sqlite3 poppler-utils xvfb xauth
+    openbox x11-utils xdotool
 )
 
 if [ "$(id -u)" -eq 0 ]; then

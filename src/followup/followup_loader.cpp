@@ -61,6 +61,21 @@ AppError storeMeasurement(const QByteArray& bytes, int m, FollowUpStore& v, AppS
     return AppError();
 }
 
+AppError readChosenFile(const QString& path, QByteArray* bytes)
+{
+    ScoreFileInput in = readScoreFileInput(path);
+    switch (in.refusal) {
+    case ScoreFileInput::None: break;
+    case ScoreFileInput::NotRegular:
+        return AppError(err::PathFileAccess, QStringLiteral("Dit is geen gewoon bestand"));
+    case ScoreFileInput::TooLarge:
+        return AppError(err::PathFileAccess, QStringLiteral("Het bestand is te groot voor een score-bestand (meer dan 1 MB)"));
+    }
+    if (!in.error.isError())
+        *bytes = std::move(in.bytes);
+    return in.error;
+}
+
 QString noFilesChosenText()
 {
     return QStringLiteral(" Er zijn geen .rlb-bestanden gekozen! \r\n");
@@ -79,7 +94,7 @@ LoadOutcome loadMeasurements(const QStringList& files)
     current.statusvlaggen[flag::volgscores_geladen] = 1;
     for (int i = 0; i < files.size(); ++i) {
         QByteArray bytes;
-        AppError e = i < 8 ? readInputFile(files[i], &bytes) : AppError(err::BadFileNameOrNumber);
+        AppError e = i < 8 ? readChosenFile(files[i], &bytes) : AppError(err::BadFileNameOrNumber);
         if (!e.isError())
             e = storeMeasurement(bytes, i + 1, followUpStore(), current);
         if (e.isError()) {

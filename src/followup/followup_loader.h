@@ -17,6 +17,11 @@ namespace rlv {
 // left cleared. Texts and answers are stored as read, with no range test.
 platform::AppError storeMeasurement(const QByteArray& bytes, int m, FollowUpStore& store, AppState& current);
 
+// Opens a chosen file and reads it whole. A file refused before reading
+// (no regular file, or far too large for a score file) is an error of
+// access (75) here, which takes the error path like any other.
+platform::AppError readChosenFile(const QString& path, QByteArray* bytes);
+
 enum class LoadResult { Loaded, Empty, Failed };
 
 struct LoadOutcome {

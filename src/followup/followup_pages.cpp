@@ -330,8 +330,7 @@ bool printen_volgwielen_AB()
 
 void printFollowUpView(FollowUpView view)
 {
-    // The print set-up dialog (&H40) with a help button (&H800).
-    constexpr long setupFlags = 2112;
+    constexpr long setupFlags = platform::cdlPDPrintSetup | platform::cdlPDHelpButton; // 2112
     constexpr int helpContext = 320;
     struct Command {
         const char* title;

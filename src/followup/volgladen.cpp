@@ -315,7 +315,7 @@ void Volgladen::setLocked(bool locked)
 bool Volgladen::addSelectedFile()
 {
     QByteArray bytes;
-    AppError e = readInputFile(m_file1->selectedPath(), &bytes);
+    AppError e = readChosenFile(m_file1->selectedPath(), &bytes);
     QString tag; // of its own: the shared tag line stays as it is
     if (!e.isError())
         e = SequentialReader(bytes).readText(&tag);

@@ -1,16 +1,36 @@
 #include "platform/buttons.h"
 
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/screens.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace rlv::platform {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    // A button with the focus shows it, however it got the focus (the style
+    // shows it only after a key moved it): a dotted rectangle inside its edge.
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(focusRect());
+}
+
+QRect CommandButton::focusRect() const
+{
+    return rect().adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1);
+}
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
@@ -51,7 +71,7 @@ QString PictureButton::caption() const
 
 bool PictureButton::setPictureFile(const QString& bareName, const QSize& size)
 {
-    QPixmap p(programFile(bareName));
+    QPixmap p = programPixmap(bareName);
     if (p.isNull()) {
         clearPicture();
         return false;

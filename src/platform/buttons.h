@@ -14,9 +14,13 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
+    // Where the focus rectangle stands.
+    static constexpr int focusInset = 3;
+    QRect focusRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A graphical command button: a picture above a caption that wraps, the

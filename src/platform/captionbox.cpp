@@ -11,7 +11,7 @@ namespace {
 
 // A box that paints its own colour: a toolbar gives its children the
 // toolbar's palette when it is shown, so palette colours would not hold
-// (the label's text colour is a style sheet's for the same reason).
+// (the label's colours are a style sheet's for the same reason).
 class ColourBox : public QWidget {
 public:
     ColourBox(QWidget* parent, std::optional<QColor> colour) : QWidget(parent), m_colour(colour) {}
@@ -38,14 +38,13 @@ CaptionLabel* addCaptionBox(QWidget* toolbar, const CaptionBoxSetup& setup)
     box->setObjectName(setup.boxName);
     box->setGeometry(setup.box);
     const QRect labelRect = setup.label.isEmpty() ? QRect(QPoint(0, 0), box->size()) : setup.label;
-    if (setup.labelColor)
-        (new ColourBox(box, vbColor(*setup.labelColor)))->setGeometry(labelRect);
     auto* label = new CaptionLabel(box);
     label->setObjectName(setup.labelName);
     label->setCaption(setup.caption);
     label->setFont(setup.font);
-    // Black, also while the toolbar is disabled.
-    label->setStyleSheet(QStringLiteral("QLabel { color: #000000; background: transparent; }"));
+    // Black on the label's colour (or on the box), also while the toolbar is disabled.
+    const QString back = setup.labelColor ? vbColor(*setup.labelColor).name() : QStringLiteral("transparent");
+    label->setStyleSheet(QStringLiteral("QLabel { color: #000000; background: %1; }").arg(back));
     label->setAlignment(setup.alignment);
     label->setGeometry(labelRect);
     return label;

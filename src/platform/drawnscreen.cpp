@@ -42,14 +42,12 @@ std::unique_ptr<Surface> DrawnScreen::drawOnPicture(double unitsPerInch)
 {
     const QSize area = drawingArea();
     if (m_picture.size() != area) {
-        QImage grown(area, QImage::Format_RGB32);
-        setScreenResolution(grown);
-        grown.fill(palette().color(QPalette::Window));
-        if (!m_picture.isNull()) {
-            QPainter p(&grown);
-            p.drawImage(0, 0, m_picture);
-        }
-        m_picture = grown;
+        // A drawing for another size would show beside the new one: start
+        // from the back colour.
+        QImage fresh(area, QImage::Format_RGB32);
+        setScreenResolution(fresh);
+        fresh.fill(palette().color(QPalette::Window));
+        m_picture = fresh;
     }
     auto surface = std::make_unique<PictureSurface>(this, unitsPerInch);
     surface->setForeColor(windowTextColor());

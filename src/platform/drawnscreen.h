@@ -23,10 +23,10 @@ public:
     const QImage& picture() const { return m_picture; }
 
     // A surface on the kept picture, in pixels (96 units per inch) or twips
-    // (1440), with the screen's fore colour. The picture first takes the size
-    // of the drawing area; what was drawn before stays where it still fits,
-    // and new parts show the back colour. The screen repaints when the
-    // surface goes.
+    // (1440), with the screen's fore colour. At the size of the last drawing
+    // the new one goes over what was drawn; when the drawing area has another
+    // size, the picture takes it and starts in the back colour. The screen
+    // repaints when the surface goes.
     std::unique_ptr<Surface> drawOnPicture(double unitsPerInch);
 
     // The system's window-text colour: the fore colour of drawings.

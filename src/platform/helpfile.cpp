@@ -1,7 +1,8 @@
 #include "platform/helpfile.h"
 
+#include "platform/regularfile.h"
+
 #include <QByteArrayView>
-#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
@@ -254,21 +255,17 @@ bool compileHelpSource(const QString& sourceText, QByteArray* out, QString* erro
 
 std::optional<HelpFile> HelpFile::load(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Het helpbestand '%1' kan niet worden geopend: %2.")
-                            .arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    if (file.size() > kMaxFileSize) {
+    QByteArray data;
+    switch (const FileProblem problem = readRegularFile(path, kMaxFileSize, &data)) {
+    case FileProblem::None:
+        break;
+    case FileProblem::TooLarge:
         setError(error, QStringLiteral("Het helpbestand '%1' is te groot om een helpbestand van Relavisor te zijn.")
                             .arg(path));
         return std::nullopt;
-    }
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (data.size() > kMaxFileSize) {
-        setError(error, QStringLiteral("Het helpbestand '%1' is te groot om een helpbestand van Relavisor te zijn.")
-                            .arg(path));
+    default:
+        setError(error, QStringLiteral("Het helpbestand '%1' kan niet worden geopend: het %2.")
+                            .arg(path, fileProblemText(problem)));
         return std::nullopt;
     }
     QString detail;

@@ -256,6 +256,13 @@ void ScreenHost::activate(ChildScreen* screen)
 {
     if (!screen || find(screen->objectName()) != screen)
         return;
+    // A screen coming back on top (another one closed over it) takes the
+    // area's size before it draws, as it does when it is shown.
+    QMdiSubWindow* window = screen->m_window;
+    if (window->isVisible() && !window->isMinimized()
+        && (!window->isMaximized() || window->size() != m_area->viewport()->size()
+            || screen->testAttribute(Qt::WA_PendingResizeEvent)))
+        showMaximizedNow(window);
     if (m_area->currentSubWindow() != screen->m_window)
         m_area->setActiveSubWindow(screen->m_window);
     m_active = screen;
@@ -284,6 +291,11 @@ void ScreenHost::windowActivated(QMdiSubWindow* window)
         return;
     auto* screen = qobject_cast<ChildScreen*>(window->widget());
     if (!screen || find(screen->objectName()) != screen || !window->isVisible())
+        return;
+    // A minimised screen is still the one at work: the window behind it
+    // taking the focus brings neither its menus nor its protocol back.
+    if (m_active && m_active != screen && find(m_active->objectName()) == m_active && m_active->m_window
+        && m_active->m_window->isMinimized())
         return;
     m_active = screen;
     notifyActivation();

@@ -327,7 +327,30 @@ void PainterSurface::doPicture(const QImage& image, double x, double y, double w
 {
     if (image.isNull())
         return;
-    painter().drawImage(QRectF(x, y, width, height), image);
+    QPainter& p = painter();
+    const QRectF target(x, y, width, height);
+    if (!image.hasAlphaChannel() || m_device->logicalDpiX() > 2 * screenDpi) {
+        p.drawImage(target, image);
+        return;
+    }
+    // At screen resolution a picture with a transparent background is
+    // stretched first and then each dot is either the picture's, opaque, or
+    // left as it was: blended edges would darken with every drawing of a
+    // screen over itself.
+    const QRect dots = p.worldTransform().mapRect(target).toAlignedRect();
+    if (dots.isEmpty())
+        return;
+    QImage stretched = image.scaled(dots.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < stretched.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(stretched.scanLine(row));
+        for (int col = 0; col < stretched.width(); ++col)
+            line[col] = qAlpha(line[col]) < 128 ? qRgba(0, 0, 0, 0) : (line[col] | 0xFF000000u);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(dots.topLeft(), stretched);
+    p.restore();
 }
 
 void PainterSurface::doText(double x, double y, const QString& text)

@@ -6,6 +6,12 @@
 
 namespace rlv::platform {
 
+void setTextFromStart(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 TypedTextValidator::TypedTextValidator(int maxLength, bool scoreFileSafe, const QString* previous, QObject* parent)
     : QValidator(parent), m_max(maxLength), m_previous(previous), m_safe(scoreFileSafe)
 {

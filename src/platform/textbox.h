@@ -21,6 +21,10 @@ private:
     bool m_safe;
 };
 
+// Sets a box's text as the program does: the box shows it from its first
+// character, however long it is (the cursor stands at the start).
+void setTextFromStart(QLineEdit* box, const QString& text);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "platform/toolbar.h"
 
+#include "platform/basics.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 
 #include <QAction>
@@ -155,6 +157,13 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     : QToolBar(parent), m_model(model)
 {
     setObjectName(model->objectName());
+    // A toolbar is opaque in the toolbar colour, whatever the screen behind
+    // it shows or is coloured.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toolbarColor());
+    pal.setColor(QPalette::Button, toolbarColor());
+    setPalette(pal);
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
@@ -168,10 +177,16 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
         if (model->style(i) == ButtonStyle::Separator) {
             a = addSeparator();
         } else {
-            a = addAction(images ? images->icon(model->image(i)) : QIcon(),
-                          model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
+            const QIcon icon = images ? images->icon(model->image(i)) : QIcon();
+            a = addAction(icon, model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
             a->setObjectName(model->key(i));
             a->setToolTip(model->tooltip(i));
+            if (icon.isNull() && !captions && !model->tooltip(i).trimmed().isEmpty()) {
+                // Without its picture a button says what it does.
+                a->setText(model->tooltip(i).trimmed());
+                if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a)))
+                    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            }
             a->setCheckable(true); // code may show any button pressed
             connect(a, &QAction::triggered, this, [this, i] {
                 m_model->click(i);
@@ -182,6 +197,11 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     }
     connect(model, &ToolbarModel::changed, this, &ToolbarWidget::sync);
     sync();
+}
+
+QColor ToolbarWidget::toolbarColor()
+{
+    return vbColor(0x8000000F);
 }
 
 QAction* ToolbarWidget::action(int index) const
@@ -272,7 +292,7 @@ QIcon ImageList::icon(int number) const
     const QString name = pictureName(number);
     if (name.isEmpty())
         return QIcon();
-    return QIcon(programFile(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png")));
+    return programIcon(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png"));
 }
 
 } // namespace rlv::platform

@@ -92,6 +92,8 @@ public:
     ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent = nullptr);
     ToolbarModel* model() const { return m_model; }
     QAction* action(int index) const;
+    // The system's button face, in which every toolbar stands.
+    static QColor toolbarColor();
 
 private:
     void sync();

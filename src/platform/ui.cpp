@@ -1,5 +1,6 @@
 #include "platform/ui.h"
 
+#include "platform/boxtext.h"
 #include "platform/helpfile.h"
 #include "platform/programfolder.h"
 
@@ -10,15 +11,19 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace rlv::platform {
 
@@ -85,15 +90,15 @@ QStringList nameFiltersFromPipes(const QString& filter)
     QStringList out;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
+        const QString description = parts[i];
         const QString pattern = parts[i + 1];
         if (description.isEmpty() && pattern.isEmpty())
             continue;
         QStringList patterns;
         for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns << caseFreePattern(p.trimmed());
-        // The label keeps its own text; Qt reads the patterns from the last brackets.
-        description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        // Qt reads the patterns from the last brackets, which the dialog
+        // hides; the description before them shows whole, as given.
         out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out;
@@ -111,27 +116,35 @@ QWidget* dialogParent()
     return nullptr;
 }
 
-class HelpWindow : public QWidget {
+// The help viewer: one window, placed beside the window it explains, that
+// Esc, Enter and its close button close.
+class HelpWindow : public QDialog {
 public:
     HelpWindow()
     {
         setObjectName(QStringLiteral("HelpWindow"));
         setWindowTitle(QStringLiteral("Help - ") + appTitle());
+        setModal(false);
         auto* layout = new QVBoxLayout(this);
         m_title = new QLabel(this);
+        m_title->setObjectName(QStringLiteral("HelpTitle"));
         QFont f = m_title->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.3);
         m_title->setFont(f);
         m_title->setTextFormat(Qt::PlainText);
+        m_title->setWordWrap(true);
         m_body = new QTextBrowser(this);
+        m_body->setObjectName(QStringLiteral("HelpText"));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-        buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Sluiten"));
-        connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+        QPushButton* close = buttons->button(QDialogButtonBox::Close);
+        close->setText(QStringLiteral("Sluiten"));
+        close->setDefault(true);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(m_title);
         layout->addWidget(m_body, 1);
         layout->addWidget(buttons);
-        resize(560, 420);
+        resize(480, 420);
     }
 
     void showTopic(const HelpRequest& request)
@@ -149,15 +162,77 @@ public:
             m_body->setPlainText(
                 QStringLiteral("Het helpbestand \"%1\" heeft geen onderwerp %2.").arg(request.file).arg(request.context));
         }
+        const bool opening = !isVisible();
+        const QRect area = opening ? explainedArea() : QRect();
         show();
+        if (opening) // once shown, its frame is known
+            placeBeside(area);
         raise();
         activateWindow();
     }
 
 private:
+    // The part of the screen that the help is about: the active screen of
+    // the frame, or the dialog or window that is active.
+    static QRect explainedArea()
+    {
+        QWidget* w = dialogParent();
+        if (!w)
+            return {};
+        if (auto* frame = qobject_cast<QMainWindow*>(w)) {
+            if (QWidget* central = frame->centralWidget())
+                return QRect(central->mapToGlobal(QPoint(0, 0)), central->size());
+        }
+        return w->frameGeometry();
+    }
+
+    // Right of the area when there is room, else left of it, else over its
+    // right edge, never off the screen.
+    void placeBeside(const QRect& area)
+    {
+        const QScreen* screen = area.isValid() ? QGuiApplication::screenAt(area.center()) : nullptr;
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect avail = screen->availableGeometry();
+        const QSize size = frameGeometry().size().boundedTo(avail.size());
+        if (!area.isValid()) {
+            move(avail.right() - size.width() + 1, avail.top());
+            return;
+        }
+        int x;
+        if (area.right() + size.width() < avail.right())
+            x = area.right() + 1;
+        else if (area.left() - size.width() >= avail.left())
+            x = area.left() - size.width();
+        else
+            x = avail.right() - size.width() + 1;
+        const int y = qBound(avail.top(), area.top(), avail.bottom() - size.height() + 1);
+        move(x, y);
+    }
+
     QLabel* m_title;
     QTextBrowser* m_body;
 };
+
+// A "Help" button in the dialog's own button row that opens the request's
+// help file at its context.
+void addHelpButton(QDialog& dialog, Ui& seam, const QString& file, int context)
+{
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    if (!box || file.isEmpty())
+        return;
+    QPushButton* b = box->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    b->setObjectName(QStringLiteral("helpButton"));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, &dialog, [&seam, file, context] {
+        HelpRequest request;
+        request.file = file;
+        request.context = context;
+        seam.help(request);
+    });
+}
 
 class QtUi : public Ui {
 public:
@@ -166,7 +241,7 @@ public:
         QMessageBox box(dialogParent());
         box.setWindowTitle(request.title);
         box.setTextFormat(Qt::PlainText);
-        box.setText(displayLines(request.text));
+        setFittedText(box, displayLines(request.text));
         switch (request.icon()) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;
         case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -210,8 +285,14 @@ public:
         dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setAcceptMode(request.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave
                                                                      : QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.kind == FileDialogRequest::Save ? QFileDialog::AnyFile
-                                                                   : QFileDialog::ExistingFile);
+        // A name that does not exist is refused only where the flags ask it;
+        // an existing one is confirmed for overwriting only where they ask it.
+        dialog.setFileMode(request.kind == FileDialogRequest::Open && (request.flags & cdlOFNFileMustExist)
+                               ? QFileDialog::ExistingFile
+                               : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & cdlOFNOverwritePrompt));
+        if (request.flags & cdlOFNHelpButton)
+            addHelpButton(dialog, *this, request.helpFile, request.helpContext);
         const QStringList filters = nameFiltersFromPipes(request.filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
@@ -233,9 +314,26 @@ public:
 
     bool printSetup(const PrintSetupRequest& request, QPrinter* printer) override
     {
-        QPrintDialog dialog(printer, dialogParent());
-        dialog.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Afdrukinstelling") : request.title);
-        return dialog.exec() == QDialog::Accepted;
+        const bool toFile = !(request.flags & cdlPDDisablePrintToFile);
+        std::unique_ptr<QDialog> dialog;
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            // No printer to choose: the pages go to files the program names
+            // itself, so only the paper is set up here.
+            dialog = std::make_unique<QPageSetupDialog>(printer, dialogParent());
+        } else {
+            if (!toFile)
+                printer->setOutputFileName(QString()); // a printer, never a file left from before
+            auto* print = new QPrintDialog(printer, dialogParent());
+            QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+            if (toFile)
+                options |= QAbstractPrintDialog::PrintToFile;
+            print->setOptions(options);
+            dialog.reset(print);
+        }
+        dialog->setWindowTitle(request.title.isEmpty() ? QStringLiteral("Afdrukinstelling") : request.title);
+        if (request.flags & cdlPDHelpButton)
+            addHelpButton(*dialog, *this, request.helpFile, request.helpContext);
+        return dialog->exec() == QDialog::Accepted;
     }
 
     std::optional<QFont> fontDialog(const FontRequest& request) override
@@ -252,6 +350,17 @@ public:
     {
         if (!m_help)
             m_help = new HelpWindow;
+        // Opened from a modal dialog, the help belongs to it, so that the
+        // dialog does not block it.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == m_help)
+            modal = nullptr;
+        if (m_help->parentWidget() != modal) {
+            const bool shown = m_help->isVisible();
+            m_help->setParent(modal, Qt::Dialog);
+            if (shown)
+                m_help->hide();
+        }
         m_help->showTopic(request);
     }
 

@@ -54,6 +54,16 @@ struct MessageRequest {
     QList<int> results() const;
 };
 
+// Flags of the file and printer dialogs, with their classic values.
+enum DialogFlag : long {
+    cdlOFNOverwritePrompt = 0x2,
+    cdlOFNHelpButton = 0x10,
+    cdlOFNFileMustExist = 0x1000,
+    cdlPDPrintSetup = 0x40,
+    cdlPDHelpButton = 0x800,
+    cdlPDDisablePrintToFile = 0x80000,
+};
+
 struct FileDialogRequest {
     enum Kind { Open, Save };
     Kind kind = Open;

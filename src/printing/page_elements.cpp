@@ -3,6 +3,8 @@
 #include "platform/basics.h"
 #include "shell/installation.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace rlv::printing {
@@ -77,15 +79,21 @@ void logoLines(Surface& s, const LogoDisc& logo)
     s.line(x + d, y - d, x - d, y + d);
 }
 
-void makerLines(Surface& s, const std::array<QPointF, 3>& at, const QColor& color)
+void makerLines(Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight)
 {
     s.setForeColor(color);
     s.setFontSize(8);
     s.setDrawWidth(1);
     for (int i = 0; i < 3; ++i) {
-        s.setCurrent(at[size_t(i)].x(), at[size_t(i)].y());
-        s.print({makerLine(i)});
+        const QString text = makerLine(i);
+        s.setCurrent(makerLineX(s, at[size_t(i)].x(), text, frameRight), at[size_t(i)].y());
+        s.print({text});
     }
+}
+
+double makerLineX(const Surface& s, double x, const QString& text, double frameRight)
+{
+    return std::min(x, frameRight - makerMargin - s.textWidth(text));
 }
 
 QString makerLine(int i)
@@ -93,9 +101,23 @@ QString makerLine(int i)
     return installation().makerregels.value(i);
 }
 
-QString twoWheelMakerLine()
+QString spreadMakerLine(const Surface& s, double x, double left, double right)
 {
-    return installation().makerregelWielen;
+    // The publisher at x, the year centred in the box, the authors (with one
+    // blank after them) ending as far from the right edge as x is from the
+    // left; at least one blank between groups.
+    const QString first = makerLine(0);
+    const QString middle = makerLine(1);
+    const QString last = makerLine(2) + QLatin1Char(' ');
+    QString line = first + QLatin1Char(' ');
+    const double middleAt = (left + right) / 2.0 - s.textWidth(middle) / 2.0;
+    while (x + s.textWidth(line + QLatin1Char(' ')) <= middleAt)
+        line += QLatin1Char(' ');
+    line += middle + QLatin1Char(' ');
+    const double end = right - (x - left);
+    while (x + s.textWidth(line + QLatin1Char(' ') + last) <= end)
+        line += QLatin1Char(' ');
+    return line + last;
 }
 
 } // namespace rlv::printing

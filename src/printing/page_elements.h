@@ -53,10 +53,18 @@ void logoDisc(platform::Surface& s, const LogoDisc& logo);
 // The four white lines of width 30 through its centre.
 void logoLines(platform::Surface& s, const LogoDisc& logo);
 
-// The three maker lines at 8 points, line width 1, in the colour given.
-void makerLines(platform::Surface& s, const std::array<QPointF, 3>& at, const QColor& color);
-// The texts of the maker lines (installation content).
+// The three maker lines at 8 points, line width 1, in the colour given. A
+// line starts at its place, or further left where it would otherwise not end
+// makerMargin inside the frame's right edge.
+void makerLines(platform::Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight);
+constexpr double makerMargin = 100;
+double makerLineX(const platform::Surface& s, double x, const QString& text, double frameRight);
+// The texts of the maker lines (installation content): the publisher and
+// its town, the year, the authors.
 QString makerLine(int i); // i = 0..2
-QString twoWheelMakerLine();
+// The three groups on one line printed at x in the current font, spread
+// over a box from left to right: the first near its left end, the second
+// in the middle, the third near its right end.
+QString spreadMakerLine(const platform::Surface& s, double x, double left, double right);
 
 } // namespace rlv::printing

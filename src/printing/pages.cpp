@@ -138,7 +138,7 @@ void drawWielB(Surface& s, const AppState& scores)
     figure(s, Figure::Mee, 8000, 6700, 3130, 2650);
     wheels::drawBPageWheel(s, place, wheel);
 
-    makerLines(s, {QPointF(9550, 15200), QPointF(9250, 15400), QPointF(9450, 15600)}, colors::black);
+    makerLines(s, {QPointF(9550, 15200), QPointF(9250, 15400), QPointF(9450, 15600)}, colors::black, 11200);
     const LogoDisc logo = bPageLogo(s.scaleWidth(), s.scaleHeight());
     logoDisc(s, logo);
     logoLines(s, logo);
@@ -155,7 +155,7 @@ void drawWielenAB(Surface& s, const AppState& scores)
     s.box(300, 9400, 15900, 11000);
     s.line(6000, 1000, 6000, 9400);
     s.setCurrent(1000, 650);
-    s.print({twoWheelMakerLine()});
+    s.print({spreadMakerLine(s, 1000, 300, 15900)});
 
     s.setForeColor(colors::black);
     s.setFillStyle(FillStyle::Solid);
@@ -292,7 +292,7 @@ void drawSchutblad(Surface& s, const AppState& scores)
 
     const LogoDisc logo = coverLogo(s.scaleWidth(), s.scaleHeight());
     logoDisc(s, logo);
-    makerLines(s, {QPointF(9600, 14200), QPointF(9300, 14400), QPointF(9500, 14600)}, colors::teal);
+    makerLines(s, {QPointF(9600, 14200), QPointF(9300, 14400), QPointF(9500, 14600)}, colors::teal, 11000);
     logoLines(s, logo);
 }
 

@@ -13,7 +13,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
 
 namespace rlv::printing {
 
@@ -99,11 +106,96 @@ void tellFolderOnce(const QString& folder)
            vbInformation);
 }
 
-bool failed(const QString& partialFile, const QString& description)
+// What stops a page because of the folder it is to be written to; the
+// text names the folder.
+struct FolderProblem {
+    QString text;
+};
+
+QString shown(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder);
+}
+
+FolderProblem folderFull(const QString& folder)
+{
+    return {QStringLiteral("de map ") + shown(folder) + QStringLiteral(" is vol")};
+}
+
+FolderProblem folderNotWritable(const QString& folder)
+{
+    return {QStringLiteral("in de map ") + shown(folder) + QStringLiteral(" kan niet worden geschreven")};
+}
+
+FolderProblem folderProblem(const QString& folder, int error)
+{
+    return error == ENOSPC || error == EDQUOT ? folderFull(folder) : folderNotWritable(folder);
+}
+
+// Makes the folder (private to the user) if it is not there; true when it
+// is there and can be written to. *error tells why not.
+bool usableFolder(const QString& folder, int* error)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (!QDir().mkpath(parent) || ::mkdir(native.constData(), 0700) != 0) {
+            *error = errno;
+            return false;
+        }
+    } else if (!S_ISDIR(st.st_mode)) {
+        *error = ENOTDIR;
+        return false;
+    }
+    if (::access(native.constData(), W_OK | X_OK) != 0) {
+        *error = errno;
+        return false;
+    }
+    return true;
+}
+
+// Creates the file for the page, readable by the user only.
+void createPrivateFile(const QString& path, const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw folderProblem(folder, errno);
+    ::close(fd);
+}
+
+// Whether the PDF file was written whole and is on disk: a whole file ends
+// in its end-of-file mark.
+bool writtenWhole(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool whole = ::fsync(fd) == 0 || errno == EINVAL;
+    char tail[32] = {};
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t from = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
+    const ssize_t n = size > 0 ? ::pread(fd, tail, size_t(size - from), from) : 0;
+    ::close(fd);
+    whole = whole && n > 0 && QByteArray(tail, int(n)).contains("%%EOF");
+    return whole;
+}
+
+// Why a page was not written whole: a full folder, or another failure.
+[[noreturn]] void throwUnfinished(const QString& folder)
+{
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) == 0
+        && double(fs.f_bavail) * double(fs.f_frsize) < 256.0 * 1024)
+        throw folderFull(folder);
+    throw folderNotWritable(folder);
+}
+
+bool failed(const QString& partialFile, const QString& reason)
 {
     if (!partialFile.isEmpty())
         QFile::remove(partialFile);
-    MsgBox(QStringLiteral("De pagina kon niet worden afgedrukt (") + description + QStringLiteral(")."), vbExclamation,
+    MsgBox(QStringLiteral("De pagina kon niet worden afgedrukt") + reason + QStringLiteral("."), vbExclamation,
            QStringLiteral("ATTENTIE"));
     return false;
 }
@@ -137,18 +229,51 @@ QSizeF printableArea(const PageSetup& setup)
     return paint.size() * twipsPerPoint;
 }
 
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.startsWith(QLatin1Char('/')))
+        return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size_t(size > 0 ? size : 16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
+        && found->pw_dir[0] == '/')
+        return QFile::decodeName(found->pw_dir);
+    return QString();
+}
+
+QStringList pdfFolderChoices()
+{
+    const QString name = QStringLiteral("Relavisor-afdrukken");
+    const QString home = homeFolder();
+    if (home.isEmpty())
+        return {};
+    // Qt finds the documents folder through HOME; without it, the one under
+    // the home folder of the user database.
+    QString documents = qEnvironmentVariable("HOME").startsWith(QLatin1Char('/'))
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QDir(home).filePath(QStringLiteral("Documents"));
+    QStringList choices;
+    if (!documents.isEmpty())
+        choices << QDir(documents).filePath(name);
+    const QString inHome = QDir(home).filePath(name);
+    if (!choices.contains(inHome))
+        choices << inHome;
+    return choices;
+}
+
 QString pdfFolder()
 {
     if (!output().folder.isEmpty())
         return output().folder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) {
-        const QString folder = QDir(documents).filePath(QStringLiteral("Relavisor-afdrukken"));
-        if (QDir().mkpath(folder))
+    for (const QString& folder : pdfFolderChoices()) {
+        int error = 0;
+        if (usableFolder(folder, &error))
             return folder;
     }
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("Relavisor-afdrukken"));
+    return QString();
 }
 
 void setPdfFolder(const QString& folder)
@@ -181,10 +306,16 @@ bool printPage(const Page& page)
         QString folder;
         if (files) {
             folder = pdfFolder();
-            if (!QDir().mkpath(folder))
-                throw AppError(err::PathNotFound);
+            if (folder.isEmpty())
+                throw FolderProblem{QStringLiteral(": er is geen map waarin de afdrukken kunnen worden bewaard (")
+                                    + shown(pdfFolderChoices().join(QStringLiteral(", ")))
+                                    + QStringLiteral(")")};
+            if (int error = 0; !usableFolder(folder, &error))
+                throw folderProblem(folder, error);
             target = freeFileName(QDir(folder), page.fileName);
-            partial = target + QStringLiteral(".part"); // the file is named only when the page is whole
+            const QString part = target + QStringLiteral(".part"); // the file is named only when the page is whole
+            createPrivateFile(part, folder);
+            partial = part;
             printer.setOutputFileName(partial);
         }
         {
@@ -195,26 +326,35 @@ bool printPage(const Page& page)
                 surface.endDoc();
             } catch (...) {
                 printer.abort();
+                // The rehearsal drew the page whole: what stops it now is
+                // the file it goes to.
+                if (files)
+                    throwUnfinished(folder);
                 throw;
             }
         }
-        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+            if (files)
+                throwUnfinished(folder);
             throw AppError(err::PrinterError);
+        }
         if (files) {
-            if (QFileInfo(partial).size() <= 0)
-                throw AppError(err::PrinterError);
+            if (!writtenWhole(partial))
+                throwUnfinished(folder);
             if (!QFile::rename(partial, target))
-                throw AppError(err::DeviceIo);
+                throw folderProblem(folder, errno);
             output().lastFile = target;
             tellFolderOnce(folder);
         } else {
             output().lastFile.clear();
         }
         return true;
+    } catch (const FolderProblem& p) {
+        return failed(partial, p.text.startsWith(QLatin1Char(':')) ? p.text : QStringLiteral(": ") + p.text);
     } catch (const AppError& e) {
-        return failed(partial, e.description);
+        return failed(partial, QStringLiteral(" (") + e.description + QStringLiteral(")"));
     } catch (const std::exception&) {
-        return failed(partial, errorDescription(err::PrinterError));
+        return failed(partial, QStringLiteral(" (") + errorDescription(err::PrinterError) + QStringLiteral(")"));
     }
 }
 

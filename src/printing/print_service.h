@@ -9,6 +9,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace rlv::platform {
@@ -47,7 +48,16 @@ void setColorMode(ColorMode mode);
 // page's set-up.
 QSizeF printableArea(const PageSetup& setup);
 
-// The folder pages are written to when they are written as files.
+// The user's home folder: HOME, or where HOME is not set the user's entry
+// in the system's user database; empty when neither gives one.
+QString homeFolder();
+// The folders pages written as files may go to, in the order they are
+// tried: "Relavisor-afdrukken" in the user's documents folder, then in the
+// home folder. Never a folder that other users share.
+QStringList pdfFolderChoices();
+// The folder pages are written to when they are written as files: the
+// first of the choices that can be made and written to, made private to
+// the user when it is made. Empty when there is none.
 QString pdfFolder();
 // Writes every page as a PDF file into this folder, printer or not (for
 // tests and for a run without a printer); an empty path goes back to the

@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -157,7 +158,7 @@ Explanation readExplanation(const QString& databasePath, int keyBase, int questi
         result.detail = QStringLiteral("bestand '%1' bestaat niet").arg(databasePath);
         return result;
     }
-    if (!file.isFile()) {
+    if (!platform::isRegularFile(databasePath)) {
         fail(&result, QStringLiteral("'%1' is geen bestand").arg(databasePath));
         return result;
     }

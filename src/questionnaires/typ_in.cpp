@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/textbox.h"
 #include "platform/ui.h"
@@ -25,6 +26,10 @@ using namespace platform;
 namespace {
 
 enum class RowKind { A1, A2, B1, B2 };
+
+// The tab control's design height and the height of its tab strip in it.
+constexpr int designHeight = 5250;
+constexpr int designTabStrip = 360;
 
 RowKind kindOf(int r)
 {
@@ -78,15 +83,23 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->resize(twipsToPixels(10740), twipsToPixels(5250));
     const char* captions[4] = {"  Vragenlijst A1     ", "   Vragenlijst A2   ", "   Vragenlijst B1   ",
                                "   Vragenlijst B2   "};
+    // The places below are the tab control's, its tab strip included: they
+    // go onto the pages one strip higher, and the control is as tall as its
+    // own strip and pages of the height the design leaves below its strip.
+    const QSize pageSize(twipsToPixels(10740), twipsToPixels(designHeight - designTabStrip));
+    auto onPage = [](int left, int top, int width, int height) {
+        return twipsRect(left, top - designTabStrip, width, height);
+    };
     QWidget* pages[4];
     for (int t = 0; t < 4; ++t) {
         pages[t] = new QWidget;
+        pages[t]->setMinimumSize(pageSize);
         pages[t]->setObjectName(QStringLiteral("SSTab1_tab%1").arg(t));
         m_tabs->addTab(pages[t], QString::fromLatin1(captions[t]));
     }
+    m_tabs->resize(m_tabs->minimumSizeHint().expandedTo(QSize(twipsToPixels(10740), 0)));
 
     const int columns4[4] = {60, 2580, 5100, 7500};
     const int linesA1[4] = {540, 1260, 1980, 2700};
@@ -101,10 +114,10 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
         QRect place;
         QWidget* page = nullptr;
         switch (kind) {
-        case RowKind::A1: page = pages[0]; place = twipsRect(columns4[r / 4], linesA1[r % 4], 2385, 600); break;
-        case RowKind::A2: page = pages[1]; place = twipsRect(columnsA2[(r - 16) / 4], linesA2[(r - 16) % 4], 1785, 600); break;
-        case RowKind::B1: page = pages[2]; place = twipsRect(columns4[(r - 24) / 4], linesB1[(r - 24) % 4], 2385, 600); break;
-        case RowKind::B2: page = pages[3]; place = twipsRect(600, linesB2[r - 40], 8265, 630); break;
+        case RowKind::A1: page = pages[0]; place = onPage(columns4[r / 4], linesA1[r % 4], 2385, 600); break;
+        case RowKind::A2: page = pages[1]; place = onPage(columnsA2[(r - 16) / 4], linesA2[(r - 16) % 4], 1785, 600); break;
+        case RowKind::B1: page = pages[2]; place = onPage(columns4[(r - 24) / 4], linesB1[(r - 24) % 4], 2385, 600); break;
+        case RowKind::B2: page = pages[3]; place = onPage(600, linesB2[r - 40], 8265, 630); break;
         }
         auto* rowFrame = new QFrame(page);
         rowFrame->setObjectName(QStringLiteral("Toolbar1_%1").arg(r));
@@ -144,11 +157,11 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
 
     m_done = new QPushButton(pages[3]);
     m_done->setObjectName(QStringLiteral("Command1"));
-    m_done->setGeometry(twipsRect(9600, 600, 945, 4440));
+    m_done->setGeometry(onPage(9600, 600, 945, 4440));
     auto* doneLayout = new QVBoxLayout(m_done);
     doneLayout->setContentsMargins(2, 6, 2, 6);
     auto* doneIcon = new QLabel(m_done);
-    doneIcon->setPixmap(QIcon(programFile(QStringLiteral("pictogrammen/volgende.png"))).pixmap(32, 32));
+    doneIcon->setPixmap(programIcon(QStringLiteral("pictogrammen/volgende.png")).pixmap(32, 32));
     doneIcon->setAlignment(Qt::AlignHCenter);
     auto* doneText = new CaptionLabel(m_done);
     doneText->setObjectName(QStringLiteral("Command1_caption"));
@@ -193,7 +206,8 @@ void TypIn::onLoad()
 {
     m_answered.fill(0);
     for (int r = 0; r < 48; ++r)
-        findChild<TextBox*>(QStringLiteral("Text1_%1").arg(r))->setText(QStringLiteral("vr.") + QString::number(statementOf(r)));
+        setTextFromStart(findChild<TextBox*>(QStringLiteral("Text1_%1").arg(r)),
+                         QStringLiteral("vr.") + QString::number(statementOf(r)));
     const QString lfcr = QStringLiteral("\n\r");
     QString caption;
     for (const char* line : {"Klik op deze knop", "als je klaar bent", "met het intypen", "van de scores.", "",

@@ -4,6 +4,7 @@
 #include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "questionnaires/explanations.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
+#include <QStyle>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -94,7 +96,7 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
     QPushButton* b = nullptr;
     if (caption.isEmpty()) {
         b = new CommandButton(parent);
-        b->setIcon(QIcon(programFile(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png"))));
+        b->setIcon(programIcon(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png")));
         b->setIconSize(QSize(32, 32));
     } else {
         // The picture above its caption.
@@ -276,8 +278,37 @@ void VragenlijstA1::onLoad()
         selectEntry(2);
         maken_vragenlijst_B1();
     }
+    fitListFont();
     // The box and the panel start from the shared switch.
     setCheck(state().screen.schakelaar == 1);
+}
+
+void VragenlijstA1::fitListFont()
+{
+    // Size 12, or the largest size below it at which every entry shows whole
+    // where the stand-in font is wider than the list was made for.
+    QFont f = m_list->font();
+    for (double size = 12; size > 6; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (listEntriesFit(f))
+            break;
+    }
+    m_list->setFont(f);
+}
+
+int VragenlijstA1::listTextWidth() const
+{
+    const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+    return m_list->width() - 2 * m_list->frameWidth() - 2 * margin;
+}
+
+bool VragenlijstA1::listEntriesFit(const QFont& font) const
+{
+    const QFontMetrics fm(font);
+    for (int i = 0; i < m_list->count(); ++i)
+        if (fm.horizontalAdvance(m_list->item(i)->text()) > listTextWidth())
+            return false;
+    return true;
 }
 
 void VragenlijstA1::onActivate()

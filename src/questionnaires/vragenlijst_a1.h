@@ -43,6 +43,8 @@ public:
     void selectEntry(int index);
     // Ticking the box by code runs its click rule too.
     void setCheck(bool ticked);
+    // The width the list's entries have for their text, in pixels.
+    int listTextWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +59,8 @@ private:
     void checkClick();
     void toelichting(int keyBase);
     void setRed(QWidget* w);
+    void fitListFont();
+    bool listEntriesFit(const QFont& font) const;
 
     QWidget* m_container = nullptr;
     QGroupBox* m_vraagframe = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "questionnaires/explanation_panel.h"
@@ -12,6 +13,7 @@
 #include "scores/scoring.h"
 #include "shell/mainwindow.h"
 #include "wheels/figures.h"
+#include "wheels/wheel_model.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,7 +47,7 @@ QPushButton* iconButton(QWidget* parent, const QString& name, const QString& pic
 {
     auto* b = new CommandButton(parent);
     b->setObjectName(name);
-    b->setIcon(QIcon(programFile(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png"))));
+    b->setIcon(programIcon(QStringLiteral("pictogrammen/") + picture + QStringLiteral(".png")));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(tip);
     b->setGeometry(place);
@@ -156,7 +158,10 @@ VragenlijstB2::VragenlijstB2() : ChildScreen(QStringLiteral("Vragenlijst_B2"))
         auto* b = new QPushButton(column);
         b->setObjectName(QStringLiteral("Command1_%1").arg(k));
         b->setGeometry(twipsRect(15, 525 * k - 15, 1608, 516));
-        b->setIcon(QIcon(programFile(QStringLiteral("pictogrammen/groepskeuze_%1.png").arg(k))));
+        const QIcon face = programIcon(QStringLiteral("pictogrammen/groepskeuze_%1.png").arg(k));
+        if (face.isNull())
+            b->setText(wheels::groupTriple(k)); // the choice can still be told apart and made
+        b->setIcon(face);
         b->setIconSize(QSize(105, 35));
         b->setToolTip(groepTekst(k));
         QPalette p = b->palette();

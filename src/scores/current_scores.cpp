@@ -1,5 +1,7 @@
 #include "scores/current_scores.h"
 
+#include "platform/boxtext.h"
+
 namespace rlv {
 
 AppState& state()
@@ -36,7 +38,7 @@ void wissen_scores()
 QString scoresInMemoryQuestion(const QString& naam, const QString& closing, const QString& question)
 {
     const QString lfcr = QStringLiteral("\n\r");
-    return QStringLiteral(" De scores van ") + naam.toUpper() + QStringLiteral(" zijn nog in het geheugen!") + lfcr + lfcr
+    return QStringLiteral(" De scores van ") + platform::boxField(naam).toUpper() + QStringLiteral(" zijn nog in het geheugen!") + lfcr + lfcr
            + QStringLiteral("Als u kiest om verder te gaan gaan die scores verloren") + lfcr + closing + lfcr + lfcr
            + question;
 }

@@ -1,13 +1,15 @@
 #include "scores/scorefile.h"
 
 #include "platform/cp1252.h"
+#include "platform/regularfile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QDir>
-#include <QFile>
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace rlv {
 
@@ -114,18 +116,58 @@ AppError openError(const QString& path, const QSaveFile& file)
     return AppError(err::PathFileAccess);
 }
 
+// The error a failed write or sync reports, as the program numbers it.
+AppError writeError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return AppError(err::DiskFull);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return AppError(err::PermissionDenied);
+    default:
+        return AppError(err::DeviceIo);
+    }
+}
+
+// Writes every byte to the descriptor and waits until the system has them
+// on disk; the error of the first step that fails.
+AppError writeThrough(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return writeError(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return writeError(errno);
+    return AppError();
+}
+
 } // namespace
 
 AppError writeScoreFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return AppError(err::BadFileNameOrNumber);
+    // A score file only ever takes the place of a file: never of a device,
+    // a FIFO or a folder that the name (or a link by it) stands for.
+    if (QFileInfo::exists(path) && !isRegularFile(path))
+        return AppError(err::PathFileAccess);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: nothing is left for commit() to write, so that a failing
+    // write is seen here, before the new file takes the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return openError(path, file);
-    if (file.write(bytes) != bytes.size()) {
+    if (const AppError e = writeThrough(file.handle(), bytes); e.isError()) {
         file.cancelWriting();
-        return AppError(err::DeviceIo);
+        return e;
     }
     if (!file.commit()) {
         const QFileInfo info(path);
@@ -136,26 +178,26 @@ AppError writeScoreFile(const QString& path, const QByteArray& bytes)
     return AppError();
 }
 
+ScoreFileInput readScoreFileInput(const QString& path)
+{
+    ScoreFileInput in;
+    switch (readRegularFile(path, maxScoreFileBytes, &in.bytes)) {
+    case FileProblem::None: break;
+    case FileProblem::NotFound: in.error = AppError(err::FileNotFound); break;
+    case FileProblem::NoFolder: in.error = AppError(err::PathNotFound); break;
+    case FileProblem::Folder: in.error = AppError(err::PathFileAccess); break;
+    case FileProblem::NotRegular: in.refusal = ScoreFileInput::NotRegular; break;
+    case FileProblem::TooLarge: in.refusal = ScoreFileInput::TooLarge; break;
+    case FileProblem::NoPermission: in.error = AppError(err::PermissionDenied); break;
+    case FileProblem::ReadFailed: in.error = AppError(err::DeviceIo); break;
+    }
+    return in;
+}
+
 ScoreFileWriter& scoreFileWriter()
 {
     static ScoreFileWriter writer = &writeScoreFile;
     return writer;
-}
-
-AppError readInputFile(const QString& path, QByteArray* bytes)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return AppError(info.absoluteDir().exists() ? err::FileNotFound : err::PathNotFound);
-    if (info.isDir())
-        return AppError(err::PathFileAccess);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return AppError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccess);
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return AppError(err::DeviceIo);
-    return AppError();
 }
 
 AppError SequentialReader::nextValue(QByteArray* value, bool* quoted)

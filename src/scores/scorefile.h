@@ -41,16 +41,28 @@ QString scoreFileTextProblem(const QString& text);
 // quote or a character the code page lacks; *problem names it in Dutch.
 bool encodeScoreFile(const ScoreFileRecord& record, QByteArray* bytes, QString* problem = nullptr);
 // Writes the file whole through a temporary file, so that a failed write
-// never damages the file that was there.
+// never damages the file that was there: the temporary file takes the old
+// one's place only when every byte of it is known to be on disk. A full
+// disk is error 61, no permission (or a read-only medium) 70.
 platform::AppError writeScoreFile(const QString& path, const QByteArray& bytes);
 // What the save screen writes with; tests put a failing writer in its place.
 using ScoreFileWriter = std::function<platform::AppError(const QString& path, const QByteArray& bytes)>;
 ScoreFileWriter& scoreFileWriter();
 
-// Opens a file for input and reads it whole: the step every screen that
-// reads a score file shares. The errors are the classic file errors
-// (53 not found, 76 path not found, 75 a folder or no access, 57 device).
-platform::AppError readInputFile(const QString& path, QByteArray* bytes);
+// A real score file is well under a kilobyte; a larger file than this is
+// refused before anything of it is read.
+constexpr qint64 maxScoreFileBytes = 1024 * 1024;
+
+// What opening a file for loading gave.
+struct ScoreFileInput {
+    enum Refusal { None, NotRegular, TooLarge };
+    Refusal refusal = None;  // refused before reading: told in a box of its own
+    platform::AppError error; // otherwise any error of opening and reading
+    QByteArray bytes;
+};
+// Reads a file that is to be loaded: only a regular file of at most
+// maxScoreFileBytes bytes.
+ScoreFileInput readScoreFileInput(const QString& path);
 
 // Sequential reading of values, as the original input statement reads them.
 class SequentialReader {

@@ -1,5 +1,6 @@
 #include "scores/scorefile_screens.h"
 
+#include "platform/boxtext.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -8,9 +9,6 @@
 #include "shell/error_routines.h"
 #include "shell/mainwindow.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace rlv {
 
@@ -20,6 +18,13 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 const QString LF = QStringLiteral("\n");
+
+// The exclamation box of a file that is refused before it is read.
+void refuseFile(const QString& path, const QString& why)
+{
+    MsgBox(QStringLiteral("» ") + path + QStringLiteral("«") + LF + CR + LF + why + LF, vbOKOnly + vbExclamation,
+           QStringLiteral("Laden RLB-scores"));
+}
 
 } // namespace
 
@@ -96,9 +101,10 @@ void BewarenScores::onActivate()
     enterProgramFolder();
 
     const QString text = QStringLiteral("   Bewaard: ") + path + CR + QStringLiteral(" ") + CR
-                         + QStringLiteral("   Naam                  : ") + s.client.naam + QString(11, QLatin1Char(' ')) + CR
-                         + QStringLiteral(" ") + CR + QStringLiteral("   Ingevuld door     : ") + s.client.ingevuld_door + CR
-                         + QStringLiteral("   Datum                 : ") + s.client.invuldatum;
+                         + QStringLiteral("   Naam                  : ") + boxField(s.client.naam)
+                         + QString(11, QLatin1Char(' ')) + CR + QStringLiteral(" ") + CR
+                         + QStringLiteral("   Ingevuld door     : ") + boxField(s.client.ingevuld_door) + CR
+                         + QStringLiteral("   Datum                 : ") + boxField(s.client.invuldatum);
     if (MsgBox(text, vbOKOnly + vbInformation) == vbOK) {
         unloadMe();
         herstellen_vragenlijstmenu();
@@ -157,12 +163,19 @@ void LadenScores::onActivate()
         return;
     }
 
-    QByteArray bytes;
-    AppError e = readInputFile(path, &bytes);
+    const ScoreFileInput input = readScoreFileInput(path);
+    if (input.refusal != ScoreFileInput::None) {
+        refuseFile(path, input.refusal == ScoreFileInput::TooLarge
+                             ? QStringLiteral(" is te groot voor een score-bestand (meer dan 1 MB)!")
+                             : QStringLiteral(" is geen gewoon bestand en kan niet worden geladen!"));
+        ending();
+        return;
+    }
+    AppError e = input.error;
     ScoreFileRecord record;
     int read = 0;
     if (!e.isError())
-        e = readScoreFile(bytes, &record, &read);
+        e = readScoreFile(input.bytes, &record, &read);
     if (read >= 1 && record.versieregel != tagLine()) {
         MsgBox(QStringLiteral("» ") + path + QStringLiteral("«") + LF + CR + LF
                    + QStringLiteral(" is GEEN RLV versie 3/brumini bestand!") + LF,
@@ -188,11 +201,12 @@ void LadenScores::onActivate()
     s.statusvlaggen[flag::scores_in_geheugen] = 1;
 
     const QString text = QStringLiteral("   Geladen: ") + path + CR + QStringLiteral(" ") + CR
-                         + QStringLiteral("   Naam                  : ") + s.client.naam + QStringLiteral("  (")
-                         + s.client.geslacht + QStringLiteral(")") + CR + QStringLiteral("   Leeftijd                : ")
-                         + s.client.leeftijd + QStringLiteral(" jaar") + CR + CR
-                         + QStringLiteral("   Ingevuld door      : ") + s.client.ingevuld_door + CR
-                         + QStringLiteral("   Datum                 : ") + s.client.invuldatum;
+                         + QStringLiteral("   Naam                  : ") + boxField(s.client.naam) + QStringLiteral("  (")
+                         + boxField(s.client.geslacht) + QStringLiteral(")") + CR
+                         + QStringLiteral("   Leeftijd                : ") + boxField(s.client.leeftijd)
+                         + QStringLiteral(" jaar") + CR + CR + QStringLiteral("   Ingevuld door      : ")
+                         + boxField(s.client.ingevuld_door) + CR + QStringLiteral("   Datum                 : ")
+                         + boxField(s.client.invuldatum);
     if (MsgBox(text, vbOKOnly + vbInformation, QStringLiteral("Laden RLB-scores")) == vbOK) {
         unloadMe();
         herstellen_vragenlijstmenu();

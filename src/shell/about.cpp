@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -63,7 +64,7 @@ void photo(QWidget* parent, const QString& name, const QString& file, const QRec
     image->setObjectName(name);
     image->setGeometry(place);
     image->setScaledContents(true);
-    image->setPixmap(QPixmap(programFile(file)));
+    image->setPixmap(programPixmap(file));
 }
 
 void nameLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)

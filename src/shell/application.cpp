@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 
@@ -13,15 +14,16 @@ namespace rlv {
 
 void prepareApplication(QApplication& app)
 {
+    // No display name: on X11 Qt would append it to every window's title,
+    // and each window shows exactly its own caption.
     app.setApplicationName(platform::appTitle());
-    app.setApplicationDisplayName(platform::appTitle());
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     // Qt's own dialogs in Dutch; our boxes set their own Dutch button texts.
     static QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
-    app.setWindowIcon(QIcon(platform::programFile(QStringLiteral("rlv.png"))));
+    app.setWindowIcon(platform::programIcon(QStringLiteral("rlv.png")));
     platform::enterProgramFolder();
 }
 

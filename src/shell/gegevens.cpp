@@ -67,7 +67,7 @@ Gegevens::Gegevens() : ChildScreen(QStringLiteral("Gegevens"))
         box->setGeometry(boxes[i].boxPlace);
         box->setFont(namedFont(QStringLiteral("MS Sans Serif"), 13.5, true));
         box->setTypedLimit(boxes[i].maxLength, true);
-        box->setText(QString::fromLatin1(boxes[i].designText));
+        setTextFromStart(box, QString::fromLatin1(boxes[i].designText));
         m_boxes[i] = box;
     }
     auto* picture = new QLabel(frame);
@@ -116,8 +116,8 @@ void Gegevens::onLoad()
     m_writing = s.statusvlaggen[flag::scores_in_geheugen] != 1;
     if (m_writing)
         s.client.invuldatum = m_today;
-    box(5)->setText(s.client.ingevuld_door);
-    box(6)->setText(m_writing ? s.client.invuldatum : m_today);
+    setTextFromStart(box(5), s.client.ingevuld_door);
+    setTextFromStart(box(6), m_writing ? s.client.invuldatum : m_today);
 
     if (MDIForm1* frame = MDIForm1::instance()) {
         ToolbarModel& t1 = frame->toolbar1();

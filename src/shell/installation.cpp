@@ -46,7 +46,6 @@ Installation parseInstallation(const QString& text)
     inst.tekstAuteur2 = paragraphs("auteur2.tekst");
     inst.adresregels = lines("adressen");
     inst.makerregels = lines("makers.regels");
-    inst.makerregelWielen = lines("makers.wielenpagina").join(QLatin1Char(' '));
     inst.makerregelVolg = lines("makers.volgpagina").join(QLatin1Char(' '));
     return inst;
 }

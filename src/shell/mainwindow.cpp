@@ -4,6 +4,7 @@
 #include "platform/basics.h"
 #include "platform/captionbox.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
@@ -45,7 +46,7 @@ MDIForm1::MDIForm1()
     theFrame() = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
-    setWindowIcon(QIcon(programFile(QStringLiteral("rlv.png"))));
+    setWindowIcon(programIcon(QStringLiteral("rlv.png")));
 
     // Start-up, before anything is shown.
     state().text.versieregel = tagLine();
@@ -252,8 +253,11 @@ void MDIForm1::buildMenus()
 
 void MDIForm1::setMenuShown(const QString& name, bool shown)
 {
-    if (QMenu* m = m_menus.value(name))
-        m->menuAction()->setVisible(shown);
+    QMenu* m = m_menus.value(name);
+    if (!m || m->menuAction()->isVisible() == shown)
+        return;
+    m->menuAction()->setVisible(shown);
+    updateMenuBar(m_host->active());
 }
 
 QList<QMenu*> MDIForm1::shownMenus() const
@@ -268,11 +272,14 @@ QList<QMenu*> MDIForm1::shownMenus() const
 void MDIForm1::updateMenuBar(ChildScreen* active)
 {
     // A screen with menus of its own puts them in the menu bar while it is active.
+    // Only the menus shown stand in the bar: a hidden menu would still claim
+    // its Alt+letter, and two menus with one letter take turns on that key.
     QMenuBar* bar = menuBar();
     bar->clear();
     const QList<QMenu*>& menus = active && !active->menus().isEmpty() ? active->menus() : m_menuOrder;
     for (QMenu* m : menus)
-        bar->addMenu(m);
+        if (m->menuAction()->isVisible())
+            bar->addMenu(m);
 }
 
 void MDIForm1::showEvent(QShowEvent* event)
@@ -284,7 +291,17 @@ void MDIForm1::showEvent(QShowEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing the frame ends the program without a question.
+    // Scores in memory that were never saved are not dropped without a question.
+    const auto& flags = state().statusvlaggen;
+    if (flags[flag::scores_in_geheugen] == 1 && flags[flag::scores_bewaard] == 0) {
+        const QString text = scoresInMemoryQuestion(state().client.naam,
+                                                    QStringLiteral("en wordt het programma afgesloten."),
+                                                    QStringLiteral("Verder met afsluiten programma?"));
+        if (MsgBox(text, vbExclamation + vbYesNo + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes) {
+            event->ignore();
+            return;
+        }
+    }
     m_host->setEnding(true);
     event->accept();
     ui().endProgram();

@@ -1,6 +1,7 @@
 #include "shell/openingsscherm.h"
 
 #include "platform/basics.h"
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ Openingsscherm::Openingsscherm() : ChildScreen(QStringLiteral("openingsscherm"))
 void Openingsscherm::loadPicture(const QString& file)
 {
     m_file = file;
-    const QPixmap pixmap(platform::programFile(file));
+    const QPixmap pixmap = platform::programPixmap(file);
     // A missing picture leaves the box empty; the program goes on.
     m_box->setPixmap(pixmap);
     m_box->resize(pixmap.isNull() ? QSize(0, 0) : pixmap.size() + QSize(2, 2));

@@ -3,6 +3,7 @@
 #include "platform/basics.h"
 #include "platform/buttons.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
@@ -51,7 +52,7 @@ QLabel* smallPicture(QWidget* parent, const QString& name, const char* pictogram
     image->setObjectName(name);
     image->setGeometry(twipsRect(left, top, 480, 480));
     image->setScaledContents(true);
-    image->setPixmap(QPixmap(programFile(QStringLiteral("pictogrammen/") + QLatin1String(pictogram) + QStringLiteral(".png"))));
+    image->setPixmap(programPixmap(QStringLiteral("pictogrammen/") + QLatin1String(pictogram) + QStringLiteral(".png")));
     return image;
 }
 
@@ -62,6 +63,7 @@ QCheckBox* flagBox(QWidget* parent, const QString& name, const QString& caption,
     box->setGeometry(twipsRect(1155, top, 3780, 495));
     box->setFont(namedFont(sansSerif, 12, true));
     box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Window); // a button's own role is the button face
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, vbColor(0x00808080));
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -217,6 +219,9 @@ void Status::printenMetDialoog()
 {
     PrintSetupRequest request;
     request.flags = printing::printSetupFlags;
+    // The dialog's Help button opens this screen's own topic.
+    request.helpFile = QStringLiteral("rlv-help-bm.hlp");
+    request.helpContext = helpContext;
     // Cancel only leaves the printer's settings as they were: the sheet prints either way.
     ui().printSetup(request, &platformPrinter());
     printenSchutblad();

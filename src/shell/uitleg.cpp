@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QMenu>
 #include <QResizeEvent>
 
@@ -15,6 +16,11 @@ namespace rlv {
 using namespace platform;
 
 namespace {
+
+// How far the label ends inside the frame's right and bottom edges at least,
+// in twips (as at the design size).
+constexpr float labelMargin = 100;
+constexpr double smallestLabelSize = 6;
 
 QString lines(std::initializer_list<const char*> text)
 {
@@ -161,11 +167,27 @@ void Uitleg::resizeEvent(QResizeEvent* event)
     const float left = w / 10, frameWidth = w * 16 / 20, top = h / 20, frameHeight = h * 16 / 20;
     auto px = [](float twips) { return int(roundHalfEven(twips / twipsPerPixel)); };
     m_frame->setGeometry(px(left), px(top), px(frameWidth), px(frameHeight));
-    m_label->setGeometry(px(left - 800), px(top + 200), px(frameWidth - 500), px(frameHeight - 650));
+    // The label stands where the form puts it, but ends inside the frame:
+    // on a large window the form's width and height would reach past the
+    // frame's right and bottom edges, and the text would wrap out of sight.
+    const float labelLeft = left - 800, labelTop = top + 200;
+    const float labelWidth = std::min(frameWidth - 500, frameWidth - labelLeft - labelMargin);
+    const float labelHeight = std::min(frameHeight - 650, frameHeight - labelTop - labelMargin);
+    m_label->setGeometry(px(labelLeft), px(labelTop), px(labelWidth), px(labelHeight));
     const float size = w / 12000 * 10;
     if (size > 0) {
+        // The form's size, or a smaller one where the wrapped text would not
+        // fit the label (a wide, low window).
         QFont f = m_label->font();
         f.setPointSizeF(size);
+        const QSize room = m_label->contentsRect().size();
+        auto fits = [this, &room](const QFont& font) {
+            const QRect text = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 1 << 20)),
+                                                               Qt::TextWordWrap | Qt::AlignLeft, m_label->text());
+            return text.width() <= room.width() && text.height() <= room.height();
+        };
+        while (f.pointSizeF() > smallestLabelSize && !fits(f))
+            f.setPointSizeF(std::max(smallestLabelSize, f.pointSizeF() - 0.5));
         m_label->setFont(f);
     }
 }

@@ -1,5 +1,6 @@
 #include "wheels/figures.h"
 
+#include "platform/pictures.h"
 #include "platform/programfolder.h"
 
 #include <QHash>
@@ -14,7 +15,7 @@ const QImage& loaded(const QString& bareName)
     const QString path = platform::programFile(bareName);
     auto it = cache.find(path);
     if (it == cache.end())
-        it = cache.insert(path, QImage(path));
+        it = cache.insert(path, platform::programImage(bareName));
     return *it;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/textbox.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
 #include "shell/mainwindow.h"
@@ -22,6 +23,9 @@ const QString screenFont = QStringLiteral("MS Sans Serif");
 // it, since the 12 × sx points the screen asks for are about one point.
 constexpr double smallestWordSize = 8.0;
 constexpr int helpContext = 470;
+// The drawing area of the layout's own example.
+constexpr int exampleWidth = 1028;
+constexpr int exampleHeight = 602;
 
 int even(double v)
 {
@@ -39,6 +43,48 @@ constexpr WordPlace wordPlaces[] = {
     {"terugtrekken", 1250, 5300}, {"afwachten", 3650, 5300}, {"volgen", 4530, 4500},
     {"zorgen", 4550, 2700},      {"leiden", 3700, 1900},
 };
+
+WheelsLayout layoutOn(const QRect& area)
+{
+    // The Part's values on an area of width W and height H at x0.
+    const int W = area.width();
+    const int H = area.height();
+    const int x0 = area.left();
+    WheelsLayout l;
+    l.area = area;
+    l.sx = W / 12000.0;
+    l.sy = H / 7395.0;
+    l.R = even(W * 0.14);
+    l.r = even(W * 0.12);
+    l.aCentre = QPoint(x0 + even(W / 4.0), even(H / 2.0));
+    l.bCentre = QPoint(x0 + even(W * 0.75), even(H / 2.0));
+    l.d = l.R * std::sqrt(2.0) / 2.0;
+    l.px = float(W) / 796.0f;
+    l.py = float(H) / 486.0f;
+    l.fontSize = 12.0 * l.sx;
+    l.wordFontSize = std::max(l.fontSize, smallestWordSize);
+    l.label1Left = x0 + 0.05 * W;
+    l.label2Left = x0 + W / 2.0 * 0.16 + W / 2.0;
+    l.label7Left = x0 + W / 2.0 * 0.6 + W / 2.0;
+
+    const double bx = l.bCentre.x();
+    const double by = l.bCentre.y();
+    const double gap = 1.025 * l.R;
+    auto size = [&l](int w0, int h0) { return QSize(even(l.px * float(w0)), even(l.py * float(h0))); };
+    const QSize baasje = size(68, 115);
+    const QSize tegen = size(70, 134);
+    const QSize verlegen = size(73, 96);
+    const QSize mee = size(89, 126);
+    l.figures[size_t(Figure::Baasje)] =
+        QRect(QPoint(even(bx - baasje.width() / 2.0), even(by - gap - baasje.height())), baasje);
+    l.figures[size_t(Figure::Tegen)] = QRect(QPoint(x0 + even(1.025 * W / 2.0), even(by - tegen.height() / 2.0)), tegen);
+    l.figures[size_t(Figure::Verlegen)] = QRect(QPoint(even(bx - verlegen.width() / 2.0), even(by + gap)), verlegen);
+    l.figures[size_t(Figure::Mee)] = QRect(QPoint(even(bx + gap), even(by - mee.height() / 2.0)), mee);
+
+    for (size_t i = 0; i < l.words.size(); ++i)
+        l.words[i] = {QLatin1String(wordPlaces[i].text), x0 + wordPlaces[i].x * l.sx, wordPlaces[i].y * l.sy};
+    return l;
+}
 
 QPalette tealBack(QPalette pal, QPalette::ColorRole role)
 {
@@ -60,42 +106,21 @@ WheelPlace WheelsLayout::bWheel() const
     return {double(bCentre.x()), double(bCentre.y()), double(R), double(r)};
 }
 
+QRect wheelsArea(int W, int H)
+{
+    // Wider than the example's 1028 : 602: the widest area of that
+    // proportion, centred; otherwise the whole drawing area.
+    if (qint64(W) * exampleHeight <= qint64(H) * exampleWidth)
+        return QRect(0, 0, W, H);
+    const int width = std::max(1, even(double(H) * exampleWidth / exampleHeight));
+    return QRect(even((W - width) / 2.0), 0, width, H);
+}
+
 WheelsLayout wheelsLayout(int W, int H)
 {
-    WheelsLayout l;
+    WheelsLayout l = layoutOn(wheelsArea(W, H));
     l.W = W;
     l.H = H;
-    l.sx = W / 12000.0;
-    l.sy = H / 7395.0;
-    l.R = even(W * 0.14);
-    l.r = even(W * 0.12);
-    l.aCentre = QPoint(even(W / 4.0), even(H / 2.0));
-    l.bCentre = QPoint(even(W * 0.75), even(H / 2.0));
-    l.d = l.R * std::sqrt(2.0) / 2.0;
-    l.px = float(W) / 796.0f;
-    l.py = float(H) / 486.0f;
-    l.fontSize = 12.0 * l.sx;
-    l.wordFontSize = std::max(l.fontSize, smallestWordSize);
-    l.label1Left = 0.05 * W;
-    l.label2Left = W / 2.0 * 0.16 + W / 2.0;
-    l.label7Left = W / 2.0 * 0.6 + W / 2.0;
-
-    const double bx = l.bCentre.x();
-    const double by = l.bCentre.y();
-    const double gap = 1.025 * l.R;
-    auto size = [&l](int w0, int h0) { return QSize(even(l.px * float(w0)), even(l.py * float(h0))); };
-    const QSize baasje = size(68, 115);
-    const QSize tegen = size(70, 134);
-    const QSize verlegen = size(73, 96);
-    const QSize mee = size(89, 126);
-    l.figures[size_t(Figure::Baasje)] =
-        QRect(QPoint(even(bx - baasje.width() / 2.0), even(by - gap - baasje.height())), baasje);
-    l.figures[size_t(Figure::Tegen)] = QRect(QPoint(even(1.025 * W / 2.0), even(by - tegen.height() / 2.0)), tegen);
-    l.figures[size_t(Figure::Verlegen)] = QRect(QPoint(even(bx - verlegen.width() / 2.0), even(by + gap)), verlegen);
-    l.figures[size_t(Figure::Mee)] = QRect(QPoint(even(bx + gap), even(by - mee.height() / 2.0)), mee);
-
-    for (size_t i = 0; i < l.words.size(); ++i)
-        l.words[i] = {QLatin1String(wordPlaces[i].text), wordPlaces[i].x * l.sx, wordPlaces[i].y * l.sy};
     return l;
 }
 
@@ -104,7 +129,8 @@ void drawWheelsPicture(Surface& s, const WheelsLayout& l, const AppState& scores
     s.setFontName(screenFont);
     s.setFontBold(true);
     s.setFontSize(l.wordFontSize);
-    s.line(l.W / 2.0, 0, l.W / 2.0, l.H);
+    const double divider = l.area.left() + l.area.width() / 2.0;
+    s.line(divider, 0, divider, l.H);
     drawScreenAWheel(s, l.aWheel(), aWheelData(scores));
     drawScreenBWheel(s, l.bWheel(), bWheelData(scores));
     for (const Figure f : allFigures) {
@@ -222,9 +248,9 @@ void WielenScherm::onActivate()
     const QSize area = drawingArea();
     m_layout = wheelsLayout(area.width(), area.height());
 
-    m_text1->setText(nameBoxText(scores));
+    setTextFromStart(m_text1, nameBoxText(scores));
     m_text2->setPlainText(displayLines(scores.client.ingevuld_door));
-    m_text3->setText(scores.client.invuldatum);
+    setTextFromStart(m_text3, scores.client.invuldatum);
 
     placeTitle(m_label1, m_layout.label1Left, QStringLiteral("    kind - opvoeder    "));
     placeTitle(m_label2, m_layout.label2Left, QStringLiteral("    kind -    "));

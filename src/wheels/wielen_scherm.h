@@ -28,10 +28,12 @@ class CaptionLabel;
 namespace rlv::wheels {
 
 // Everything the drawing places, from the drawing area's width and height
-// in pixels.
+// in pixels. Below, W and H are those of the area laid out on (wheelsArea),
+// and x is counted from its left edge.
 struct WheelsLayout {
-    int W = 0;
+    int W = 0;     // the whole drawing area
     int H = 0;
+    QRect area;    // the part of it laid out on
     double sx = 0; // W / 12000: the layout frame of 12000 × 7395 scaled to the screen
     double sy = 0; // H / 7395
     int R = 0;     // outer radius, W × 0.14 rounded half to even
@@ -61,6 +63,12 @@ struct WheelsLayout {
     const QRect& figure(Figure f) const { return figures[size_t(f)]; }
 };
 
+// The part of a drawing area of W × H pixels that the wheels are laid out
+// on: the whole area, unless it is wider than the proportion of 1028 : 602;
+// then the widest area of that proportion, centred. (On a wide screen the
+// radius would follow the width and the words the height, and they would
+// no longer meet.)
+QRect wheelsArea(int W, int H);
 WheelsLayout wheelsLayout(int W, int H);
 
 // The drawing of the screen on a pixel surface: the divider, both wheels,

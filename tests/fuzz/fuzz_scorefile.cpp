@@ -1,13 +1,42 @@
 // Reads arbitrary bytes as a score file, the way the load screen and the
-// follow-up loader do, so that no file a user brings can crash the reader.
+// follow-up loader do, so that no file a user brings can crash the reader:
+// first through the loader's file checks on a temporary file, then from
+// memory.
 #include "scores/scorefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+// The loader's checks (a regular file, within the size bound) on the bytes
+// as a file: what they give back is exactly what was written.
+void throughTheFile(const QByteArray& bytes)
+{
+    // In memory where the system has such a folder: every input is written.
+    static QTemporaryFile file((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                               + QStringLiteral("/rlv-fuzz-XXXXXX.rlb"));
+    if (!file.isOpen() && !file.open())
+        __builtin_trap();
+    if (!file.resize(0) || !file.seek(0) || file.write(bytes) != bytes.size() || !file.flush())
+        __builtin_trap();
+    const rlv::ScoreFileInput in = rlv::readScoreFileInput(file.fileName());
+    const bool fits = bytes.size() <= rlv::maxScoreFileBytes;
+    if (in.error.isError() || in.refusal != (fits ? rlv::ScoreFileInput::None : rlv::ScoreFileInput::TooLarge)
+        || (fits && in.bytes != bytes))
+        __builtin_trap();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    throughTheFile(bytes);
     rlv::ScoreFileRecord record;
     int read = 0;
     const rlv::platform::AppError e = rlv::readScoreFile(bytes, &record, &read);

@@ -87,6 +87,7 @@ QList<NamedImage> drawQuestionnairePictograms();
 
 // Writers; on failure they return false and set a message.
 bool writeBmp24(const QImage& image, const QString& path, QString* error);
+bool writeBmp32(const QImage& image, const QString& path, QString* error); // with alpha
 bool writePng(const QImage& image, const QString& path, QString* error);
 bool writeFile(const QByteArray& data, const QString& path, QString* error);
 

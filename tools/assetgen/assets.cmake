@@ -25,6 +25,8 @@ add_executable(rlv_assetgen
     "${RLV_ASSETGEN_DIR}/groups.cpp"
     "${RLV_SOURCE_ROOT}/src/platform/helpfile.h"
     "${RLV_SOURCE_ROOT}/src/platform/helpfile.cpp"
+    "${RLV_SOURCE_ROOT}/src/platform/regularfile.h"
+    "${RLV_SOURCE_ROOT}/src/platform/regularfile.cpp"
 )
 target_include_directories(rlv_assetgen PRIVATE "${RLV_SOURCE_ROOT}/src")
 target_link_libraries(rlv_assetgen PRIVATE Qt6::Gui)

@@ -351,13 +351,26 @@ void drawScene(QPainter& p, Figure f, QSizeF design, bool page)
 
 QImage drawFigure(Figure f, QSize bitmap, QSizeF design, bool page)
 {
-    QImage image(bitmap, QImage::Format_RGB32);
-    image.fill(colors::paper);
+    // Only the figure covers what it is drawn on.
+    QImage image(bitmap, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(bitmap.width() / design.width(), bitmap.height() / design.height());
     drawScene(p, f, design, page);
     p.end();
+    // Each pixel either belongs to the figure, opaque (its soft edge blended
+    // with white paper), or lets the page show: a picture drawn again over
+    // itself stays the same picture.
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x]; // premultiplied
+            const int a = qAlpha(c);
+            line[x] = a < 128 ? qRgba(0, 0, 0, 0)
+                              : qRgb(qRed(c) + 255 - a, qGreen(c) + 255 - a, qBlue(c) + 255 - a);
+        }
+    }
     return image;
 }
 

@@ -117,8 +117,10 @@ void generate(const QString& outputDir, const QString& helpSourceDir)
     bmp(drawPhoto(83, 114, 1), out.filePath(QStringLiteral("foto_auteur1.bmp")));
     bmp(drawPhoto(83, 113, 2), out.filePath(QStringLiteral("foto_auteur2.bmp")));
 
-    for (const NamedImage& figure : drawFigures())
-        bmp(figure.image, out.filePath(figure.fileName));
+    for (const NamedImage& figure : drawFigures()) {
+        QString error;
+        check(writeBmp32(figure.image, out.filePath(figure.fileName), &error), error);
+    }
 }
 
 } // namespace

@@ -1,0 +1,209 @@
+// The Qt side of the dialog seam: what the real dialogs show and offer for
+// the requests the program makes, and the help window they lead to.
+#include "platform/printer.h"
+#include "platform/programfolder.h"
+#include "platform/ui.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace rlv::platform;
+
+namespace {
+
+// Runs check on the modal dialog as soon as it shows, then cancels it.
+void whileShown(const std::function<void(QDialog*)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        check(dialog);
+        dialog->reject();
+    });
+}
+
+QPushButton* helpButton(QDialog* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("helpButton"));
+}
+
+QWidget* helpWindow()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("HelpWindow"))
+            return w;
+    return nullptr;
+}
+
+QString helpTitle()
+{
+    QWidget* w = helpWindow();
+    auto* title = w ? w->findChild<QLabel*>(QStringLiteral("HelpTitle")) : nullptr;
+    return title ? title->text() : QString();
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR)); }
+    void cleanup()
+    {
+        if (QWidget* w = helpWindow())
+            w->close();
+    }
+
+    void fileDialogs_data();
+    void fileDialogs();
+    void printSetupOffersNoFile();
+    void helpWindowBesideAndClosedByKeys_data();
+    void helpWindowBesideAndClosedByKeys();
+};
+
+void TestDialogs::fileDialogs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("mustExist");
+    QTest::addColumn<bool>("asksOverwrite");
+    QTest::addColumn<QString>("helpTopic"); // empty: no Help button
+
+    QTest::newRow("scores save") << int(FileDialogRequest::Save) << "rlb-bestanden (*.rlb)|*.rlb||" << 2098198L
+                                 << QStringList{"rlb-bestanden (*.rlb)"} << false << true << "Scores bewaren";
+    QTest::newRow("scores open") << int(FileDialogRequest::Open) << "RLB-bestanden (*.rlb)|*.rlb||" << 1044L
+                                 << QStringList{"RLB-bestanden (*.rlb)"} << false << false << "Scores laden";
+    QTest::newRow("file must exist") << int(FileDialogRequest::Open)
+                                     << "RTF Files|*.RTF|Text Files|*.TXT|All Files|*.*" << 2101268L
+                                     << QStringList{"RTF Files", "Text Files", "All Files"} << true << false
+                                     << "Scores laden";
+    QTest::newRow("save without prompt or help") << int(FileDialogRequest::Save) << "Text Files|*.TXT" << 0L
+                                                 << QStringList{"Text Files"} << false << false << "";
+}
+
+void TestDialogs::fileDialogs()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, filter);
+    QFETCH(long, flags);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, mustExist);
+    QFETCH(bool, asksOverwrite);
+    QFETCH(QString, helpTopic);
+
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind(kind);
+    request.title = QStringLiteral("Laden  .rlb-scores ");
+    request.filter = filter;
+    request.flags = flags;
+    request.initialDir = QDir::tempPath();
+    request.helpFile = QStringLiteral("rlv-help-bm.hlp");
+    request.helpContext = request.kind == FileDialogRequest::Save && flags ? 510 : 500;
+
+    bool checked = false;
+    whileShown([&](QDialog* dialog) {
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(fd);
+        QCOMPARE(fd->windowTitle(), request.title);
+        auto* combo = fd->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(combo);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, shown);
+        QCOMPARE(fd->fileMode() == QFileDialog::ExistingFile, mustExist);
+        QCOMPARE(!fd->testOption(QFileDialog::DontConfirmOverwrite), asksOverwrite);
+        QPushButton* help = helpButton(fd);
+        QCOMPARE(help != nullptr, !helpTopic.isEmpty());
+        if (help) {
+            help->click();
+            QCOMPARE(helpTitle(), helpTopic);
+            QVERIFY(helpWindow()->isVisible());
+        }
+        checked = true;
+    });
+    const FileDialogResult result = ui().fileDialog(request);
+    QVERIFY(checked);
+    QVERIFY(!result.accepted);
+}
+
+void TestDialogs::printSetupOffersNoFile()
+{
+    QPrinter& printer = platformPrinter();
+    printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("Wielen B.pdf.part")));
+    PrintSetupRequest request;
+    request.flags = 526400;
+    request.helpFile = QStringLiteral("rlv-help.hlp");
+    request.helpContext = 500;
+
+    bool checked = false;
+    whileShown([&](QDialog* dialog) {
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            QVERIFY2(!edit->isVisibleTo(dialog) || !edit->text().contains(QLatin1String(".part")),
+                     qPrintable(edit->text()));
+        for (QWidget* w : dialog->findChildren<QWidget*>())
+            QVERIFY2(!w->isVisibleTo(dialog) || w->objectName() != QLatin1String("fileBrowser"),
+                     "no choice of an output file");
+        QPushButton* help = helpButton(dialog);
+        QVERIFY(help);
+        help->click();
+        QCOMPARE(helpTitle(), QStringLiteral("Printer instellen"));
+        checked = true;
+    });
+    QVERIFY(!ui().printSetup(request, &printer));
+    QVERIFY(checked);
+
+    // Flags without a help button give none.
+    request.flags = 64;
+    whileShown([&](QDialog* dialog) { QVERIFY(!helpButton(dialog)); });
+    ui().printSetup(request, &printer);
+}
+
+void TestDialogs::helpWindowBesideAndClosedByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestDialogs::helpWindowBesideAndClosedByKeys()
+{
+    QFETCH(int, key);
+    QMainWindow frame;
+    frame.setCentralWidget(new QWidget);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    frame.setGeometry(avail);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+
+    showHelp(QStringLiteral("rlv-help-bm.hlp"), 410);
+    QWidget* help = helpWindow();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(helpTitle(), QStringLiteral("Gegevens van het kind"));
+    // Beside what it explains: against the right edge, clear of the screen's
+    // top left where its fields start, and wholly on the screen.
+    const QRect placed = help->frameGeometry();
+    QVERIFY2(avail.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+    QCOMPARE(placed.right(), avail.right());
+    QVERIFY(placed.left() > avail.left() + avail.width() / 3);
+
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key(key));
+    QVERIFY(!help->isVisible());
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
