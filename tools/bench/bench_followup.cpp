@@ -1,17 +1,27 @@
-// Speed figures of the follow-up loader beside a bare Qt doing the same, in
-// one run: loading eight score files (the most the store holds) into the
-// store, against QFile reading the same files and converting their 54
-// lines with QByteArray's own number parsing.
+// Speed figures of the follow-up system beside a bare Qt doing the same, in
+// one run:
+//
+//   - loading eight score files (the most the store holds) into the store,
+//     against QFile reading the same files and converting their 54 lines
+//     with QByteArray's own number parsing;
+//   - one activation of the B screen with eight measurements at 1920 x 1080
+//     (its drawing on the kept picture), against a bare QPainter drawing the
+//     same discs, pies (hatched where the rings are), circles and lines.
 //
 //   build/tools/rlv_bench_followup [rounds]
 #include "followup/followup_loader.h"
+#include "followup/followup_wheels.h"
+#include "platform/surface.h"
 #include "scores/scorefile.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -45,7 +55,7 @@ struct BareMeasurement {
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     QTemporaryDir dir;
     QStringList files;
@@ -96,8 +106,57 @@ int main(int argc, char** argv)
             }
         }
     });
+    // The B screen maximised on 1920 x 1080: the drawing area above its toolbar.
+    wissen_volgdata();
+    loadMeasurements(files);
+    const int width = 1920, height = 1080 - 44;
+    QImage picture(width, height, QImage::Format_RGB32);
+    platform::setScreenResolution(picture);
+    picture.fill(QColor(128, 128, 128));
+    const followup::FollowUpGrid grid = followup::followUpGrid(width * 15, height * 15);
+    const double oursB = medianMs(rounds, [&] {
+        platform::PainterSurface surface(&picture, 1440);
+        followup::drawView(surface, FollowUpView::B, grid, followUpStore(), 1);
+        surface.endDoc();
+    });
+    const double plainB = medianMs(rounds, [&] {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const double k = 1.0 / 15.0;
+        const QBrush grey(QColor(192, 192, 192)), teal(QColor(0, 128, 128)), hatch(QColor(0, 128, 128), Qt::DiagCrossPattern);
+        for (int w = 1; w <= 8; ++w) {
+            const QPointF c = QPointF(grid.centre(w)) * k;
+            const double R = grid.R * k, r = grid.r * k;
+            p.setPen(Qt::black);
+            p.setBrush(grey);
+            p.drawEllipse(c, R, R);
+            for (int s = 0; s < 8; ++s) {
+                for (int j = 0; j < 3; ++j) {
+                    p.setBrush(j == 1 ? hatch : teal);
+                    p.drawPie(QRectF(c.x() - R, c.y() - R, 2 * R, 2 * R), (s * 45 + j * 15) * 16, 15 * 16);
+                }
+                p.setBrush(grey);
+                p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s * 45 * 16, 45 * 16);
+                p.setBrush(teal);
+                p.drawPie(QRectF(c.x() - r / 2, c.y() - r / 2, r, r), s * 45 * 16, 45 * 16);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.drawEllipse(c, r * 0.75, r * 0.75);
+                p.drawEllipse(c, r * 0.25, r * 0.25);
+                p.setPen(QPen(Qt::black, 2));
+                for (int a = 0; a < 4; ++a) {
+                    const double t = a * 3.14159265358979 / 4;
+                    p.drawLine(c + QPointF(R * std::cos(t), R * std::sin(t)), c - QPointF(R * std::cos(t), R * std::sin(t)));
+                }
+            }
+        }
+    });
+
     std::printf("acht score-bestanden laden (mediaan van %d keer)\n", rounds);
     std::printf("  %-28s %8.3f ms   (doel: onder 20 ms)\n", "programma (loadMeasurements)", ours);
     std::printf("  %-28s %8.3f ms\n", "kale Qt (QFile, toFloat)", plain);
+    std::printf("het scherm met de B-wielen tekenen, acht metingen, 1920 x 1080 (mediaan)\n");
+    std::printf("  %-28s %8.3f ms   (doel: onder 5 ms)\n", "programma (drawView)", oursB);
+    std::printf("  %-28s %8.3f ms\n", "kale Qt (QPainter)", plainB);
     return 0;
 }
