@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -95,6 +96,10 @@ private slots:
     void followUpLoadQuestion_data();
     void followUpLoadQuestion();
     void openingPicturePlacement();
+    void hiddenEntries_data();
+    void hiddenEntries();
+    void noDisplaySaysSoInOneLine_data();
+    void noDisplaySaysSoInOneLine();
     void altLetterOpensItsMenuEveryTime_data();
     void altLetterOpensItsMenuEveryTime();
     void closingFrameWithUnsavedScores_data();
@@ -737,4 +742,91 @@ void TestShell::closingFrameWithUnsavedScores()
 }
 
 QTEST_MAIN(TestShell)
+void TestShell::hiddenEntries_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("as stored") << QStringList{} << false;
+    QTest::newRow("--alle-onderdelen") << QStringList{"--alle-onderdelen"} << true;
+    QTest::newRow("unknown option") << QStringList{"--alle-onderdelen", "--alles"} << false;
+}
+
+void TestShell::hiddenEntries()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    QString error;
+    const std::optional<StartOptions> options = parseStartOptions(QStringList{"relavisor"} + arguments, &error);
+    if (arguments.contains(QStringLiteral("--alles"))) {
+        QVERIFY(!options);
+        QVERIFY2(error.contains(QLatin1String("\"--alles\"")), qPrintable(error));
+        return;
+    }
+    QVERIFY(options);
+    frame.reset();
+    frame = std::make_unique<MDIForm1>(*options);
+    frame->show();
+    frame->activateOnce();
+
+    ToolbarModel& hoofdmenu = frame->toolbarHoofdmenu();
+    ToolbarModel& t = frame->toolbar1();
+    QAction* verslag = frame->menuItem(QStringLiteral("Scherm_Verslag"));
+    QCOMPARE(hoofdmenu.visible(5), shown);
+    QCOMPARE(frame->toolbarWidget(QStringLiteral("Toolbar_hoofdmenu"))->action(5)->isVisible(), shown);
+    QCOMPARE(t.visible(10), shown);
+    QCOMPARE(verslag->isVisible(), shown);
+    QVERIFY(!verslag->isEnabled()); // stored disabled either way
+    QVERIFY(!t.visible(11));
+    QVERIFY(!frame->menuItem(QStringLiteral("Scherm_handelingsplan"))->isVisible());
+
+    // A toolbar's pictures are read when it is first shown, a button's when it shows.
+    ToolbarWidget* bar1 = frame->toolbarWidget(QStringLiteral("Toolbar1"));
+    QVERIFY(bar1->action(1)->icon().isNull());
+    QVERIFY(!frame->toolbarWidget(QStringLiteral("Toolbar_hoofdmenu"))->action(1)->icon().isNull());
+
+    // The screen protocol enables the item and leaves what is shown as it is.
+    frame->tonen_vragenlijstmenu();
+    QCOMPARE(bar1->action(10)->isVisible(), shown);
+    QVERIFY(!bar1->action(1)->icon().isNull());
+    QCOMPARE(bar1->action(10)->icon().isNull(), !shown);
+    QVERIFY(bar1->action(11)->icon().isNull());
+    frame->herstellen_vragenlijstmenu();
+    QCOMPARE(verslag->isEnabled(), shown); // a hidden item never counts as enabled
+    QCOMPARE(verslag->isVisible(), shown);
+    QCOMPARE(t.visible(10), shown);
+    QVERIFY(!t.visible(11));
+
+    // The follow-up button, once shown, enters the follow-up mode.
+    frame->tonen_hoofdmenu();
+    if (shown) {
+        QVERIFY(hoofdmenu.click(QStringLiteral("volgsysteem")));
+        QVERIFY(toolbarShown(QStringLiteral("Toolbar_volg")));
+    }
+}
+
+void TestShell::noDisplaySaysSoInOneLine_data()
+{
+    QTest::addColumn<QString>("display"); // empty: none set
+    QTest::newRow("no display") << QString();
+    QTest::newRow("display that does not answer") << QStringLiteral(":4711");
+}
+
+void TestShell::noDisplaySaysSoInOneLine()
+{
+    QFETCH(QString, display);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RLV_PROGRAM_DIR "/relavisor"), {});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), noDisplayMessage() + QLatin1Char('\n'));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
 #include "tst_shell.moc"

@@ -83,6 +83,8 @@ private slots:
     void pieCoversItsAnglesOnly();
     void hatchIsDrawnLines_data();
     void hatchIsDrawnLines();
+    void screenHatchFollowsTheDeviceGrid_data();
+    void screenHatchFollowsTheDeviceGrid();
     void textStandsBelowAndRightOfTheCursor();
     void pdfAndPrinterBackEnds();
     void deviceThatCannotBePaintedOn();
@@ -322,6 +324,54 @@ void TestSurface::hatchIsDrawnLines()
     }
     // Outside the box nothing is drawn.
     QCOMPARE(darkRuns(image, 17 * step).size(), 0);
+}
+
+void TestSurface::screenHatchFollowsTheDeviceGrid_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("unitsPerInch");
+    QTest::addColumn<QString>("dots"); // which dots of the device are dark: h (y % 8 == 0), v, u (x + y), d (x - y)
+    QTest::newRow("horizontal") << int(FillStyle::HorizontalLine) << 96.0 << "h";
+    QTest::newRow("vertical, twips") << int(FillStyle::VerticalLine) << 1440.0 << "v";
+    QTest::newRow("upward") << int(FillStyle::UpwardDiagonal) << 96.0 << "u";
+    QTest::newRow("downward, twips") << int(FillStyle::DownwardDiagonal) << 1440.0 << "d";
+    QTest::newRow("cross") << int(FillStyle::Cross) << 96.0 << "hv";
+    QTest::newRow("diagonal cross, twips") << int(FillStyle::DiagonalCross) << 1440.0 << "ud";
+}
+
+void TestSurface::screenHatchFollowsTheDeviceGrid()
+{
+    QFETCH(int, style);
+    QFETCH(double, unitsPerInch);
+    QFETCH(QString, dots);
+    // Two shapes side by side, neither on the grid: inside both, the hatch is
+    // the same pattern counted from the device's origin.
+    QImage image = imageAt(96, 120, 80);
+    {
+        PainterSurface s(&image, unitsPerInch);
+        const double k = unitsPerInch / 96;
+        s.setFillStyle(FillStyle(style));
+        s.setFillColor(Qt::black);
+        s.setForeColor(Qt::white);
+        s.box(5 * k, 3 * k, 61 * k, 77 * k);
+        s.circle(88 * k, 40 * k, 29 * k);
+    }
+    auto expected = [&dots](int x, int y) {
+        return (dots.contains(QLatin1Char('h')) && y % 8 == 0) || (dots.contains(QLatin1Char('v')) && x % 8 == 0) ||
+               (dots.contains(QLatin1Char('u')) && (x + y) % 8 == 0) ||
+               (dots.contains(QLatin1Char('d')) && (x - y) % 8 == 0);
+    };
+    auto inside = [](int x, int y) {
+        return (x >= 8 && x <= 58 && y >= 6 && y <= 74) || std::hypot(x - 88, y - 40) < 26;
+    };
+    int checked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (inside(x, y)) {
+                ++checked;
+                QVERIFY2(isDark(image.pixel(x, y)) == expected(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(checked > 5000);
 }
 
 void TestSurface::textStandsBelowAndRightOfTheCursor()

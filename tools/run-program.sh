@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds the program and starts it.
+# Sets up a fresh Debian 12 machine, builds the program (not the tests),
+# installs it into the user's own program folder and starts it from there,
+# passing on its arguments (such as --alle-onderdelen).
+#
+# The program folder is "relavisor" in the XDG data home (normally
+# ~/.local/share/relavisor); score files saved there outlive any rebuild.
+# A desktop entry in the XDG applications folder starts it from the menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup-debian.sh
+tools/setup-debian.sh program
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-exec build/bin/relavisor "$@"
+cmake --build build -j"$(nproc)" --target relavisor
+data_home="${XDG_DATA_HOME:-}"
+case "$data_home" in
+    /*) ;;
+    *) data_home="$HOME/.local/share" ;; # unset or not absolute: the XDG default
+esac
+cmake --install build --prefix "$data_home"
+exec "$data_home/relavisor/relavisor" "$@"

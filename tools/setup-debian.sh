@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program needs on Debian 12.
+# Installs what building, running and testing the program needs on Debian 12;
+# with the argument "program", only what building and running it needs.
 set -euo pipefail
 
 packages=(
@@ -7,10 +8,14 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6printsupport6 libgl-dev
     qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core
-    clang libclang-rt-14-dev
-    sqlite3 poppler-utils xvfb xauth
-    openbox x11-utils xdotool
 )
+if [ "${1:-}" != "program" ]; then
+    packages+=(
+        clang libclang-rt-14-dev
+        sqlite3 poppler-utils xvfb xauth
+        openbox x11-utils xdotool
+    )
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
     apt_get=(apt-get)

@@ -222,11 +222,58 @@ QPen PainterSurface::pen(const QColor& color) const
     return p;
 }
 
+namespace {
+
+// The directions of a hatch's lines.
+struct HatchLines {
+    bool horizontal;
+    bool vertical;
+    bool up;   // "/": x + y constant
+    bool down; // "\": x - y constant
+};
+
+HatchLines hatchLines(FillStyle style)
+{
+    return {style == FillStyle::HorizontalLine || style == FillStyle::Cross,
+            style == FillStyle::VerticalLine || style == FillStyle::Cross,
+            style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross,
+            style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross};
+}
+
+// One 8 x 8 tile of a hatch at screen resolution: the dots whose device
+// column, row or diagonal is a multiple of 8, in the colour, the rest clear.
+QBrush hatchTile(FillStyle style, const QColor& color)
+{
+    const HatchLines lines = hatchLines(style);
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    const QRgb ink = qPremultiply(color.rgba());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((lines.horizontal && y == 0) || (lines.vertical && x == 0) || (lines.up && (x + y) % 8 == 0) ||
+                (lines.down && (x - y + 8) % 8 == 0))
+                tile.setPixel(x, y, ink);
+    return QBrush(tile);
+}
+
+} // namespace
+
 void PainterSurface::hatch(const QPainterPath& shape, FillStyle style, const QColor& color)
 {
-    // Hatch lines stand on a grid of the device, 8 screen dots apart whatever
-    // the resolution, so that they read as lines on paper too.
     QPainter& p = painter();
+    if (m_device->logicalDpiX() <= screenDpi) {
+        // On screen a hatch is a tile repeated from the device's origin, so
+        // neighbouring shapes continue each other's lines.
+        const QPainterPath onDevice = p.worldTransform().map(shape);
+        p.save();
+        p.resetTransform();
+        p.setBrushOrigin(0, 0);
+        p.fillPath(onDevice, hatchTile(style, color));
+        p.restore();
+        return;
+    }
+    // On paper hatch lines stand on a grid of the device, 8 screen dots apart
+    // whatever the resolution, so that they read as lines and not as grey.
     p.save();
     p.setClipPath(shape, Qt::IntersectClip);
     const QRectF area = p.worldTransform().mapRect(shape.boundingRect()).adjusted(-2, -2, 2, 2);
@@ -237,23 +284,20 @@ void PainterSurface::hatch(const QPainterPath& shape, FillStyle style, const QCo
     linePen.setCosmetic(true);
     linePen.setWidth(int(std::lround(scale)));
     p.setPen(linePen);
-    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
-    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
-    const bool up = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
-    const bool down = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+    const HatchLines lines = hatchLines(style);
     const double half = 0.5; // centre of a device dot
-    if (vertical)
+    if (lines.vertical)
         for (double x = std::floor(area.left() / step) * step; x <= area.right(); x += step)
             p.drawLine(QPointF(x + half, area.top()), QPointF(x + half, area.bottom()));
-    if (horizontal)
+    if (lines.horizontal)
         for (double y = std::floor(area.top() / step) * step; y <= area.bottom(); y += step)
             p.drawLine(QPointF(area.left(), y + half), QPointF(area.right(), y + half));
     const double span = area.width() + area.height();
-    if (down) // x - y constant
+    if (lines.down)
         for (double c = std::floor((area.left() - area.bottom()) / step) * step; c <= area.right() - area.top(); c += step)
             p.drawLine(QPointF(area.top() + c + half, area.top() + half),
                        QPointF(area.top() + c + span + half, area.top() + span + half));
-    if (up) // x + y constant
+    if (lines.up)
         for (double c = std::floor((area.left() + area.top()) / step) * step; c <= area.right() + area.bottom(); c += step)
             p.drawLine(QPointF(c - area.top() + half, area.top() + half),
                        QPointF(c - area.top() - span + half, area.top() + span + half));

@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QPixmap>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QIcon>
 
@@ -154,7 +157,7 @@ bool ToolbarModel::click(int index)
 }
 
 ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidget* parent)
-    : QToolBar(parent), m_model(model)
+    : QToolBar(parent), m_model(model), m_images(images)
 {
     setObjectName(model->objectName());
     // A toolbar is opaque in the toolbar colour, whatever the screen behind
@@ -170,6 +173,7 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     bool captions = false;
     for (int i = 1; i <= model->count(); ++i)
         captions = captions || !model->caption(i).isEmpty();
+    m_captions = captions;
     setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     setContextMenuPolicy(Qt::PreventContextMenu);
     for (int i = 1; i <= model->count(); ++i) {
@@ -177,16 +181,10 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
         if (model->style(i) == ButtonStyle::Separator) {
             a = addSeparator();
         } else {
-            const QIcon icon = images ? images->icon(model->image(i)) : QIcon();
-            a = addAction(icon, model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
+            // The picture comes when the button is first shown (see showIcons).
+            a = addAction(model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
             a->setObjectName(model->key(i));
             a->setToolTip(model->tooltip(i));
-            if (icon.isNull() && !captions && !model->tooltip(i).trimmed().isEmpty()) {
-                // Without its picture a button says what it does.
-                a->setText(model->tooltip(i).trimmed());
-                if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a)))
-                    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            }
             a->setCheckable(true); // code may show any button pressed
             connect(a, &QAction::triggered, this, [this, i] {
                 m_model->click(i);
@@ -209,8 +207,36 @@ QAction* ToolbarWidget::action(int index) const
     return index >= 1 && index <= m_actions.size() ? m_actions[index - 1] : nullptr;
 }
 
+void ToolbarWidget::showEvent(QShowEvent* event)
+{
+    showIcons();
+    QToolBar::showEvent(event);
+}
+
+void ToolbarWidget::showIcons()
+{
+    if (!m_images)
+        return;
+    for (int i = 1; i <= m_actions.size(); ++i) {
+        QAction* a = m_actions[i - 1];
+        if (m_model->style(i) == ButtonStyle::Separator || !m_model->visible(i) || a->property("rlvPicture").isValid())
+            continue;
+        const QIcon icon = m_images->icon(m_model->image(i));
+        a->setProperty("rlvPicture", !icon.isNull());
+        a->setIcon(icon);
+        if (icon.isNull() && !m_captions && !m_model->tooltip(i).trimmed().isEmpty()) {
+            // Without its picture a button says what it does.
+            a->setText(m_model->tooltip(i).trimmed());
+            if (auto* button = qobject_cast<QToolButton*>(widgetForAction(a)))
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+    }
+}
+
 void ToolbarWidget::sync()
 {
+    if (isVisible())
+        showIcons();
     setEnabled(m_model->isEnabled());
     for (int i = 1; i <= m_actions.size(); ++i) {
         QAction* a = m_actions[i - 1];
@@ -292,7 +318,14 @@ QIcon ImageList::icon(int number) const
     const QString name = pictureName(number);
     if (name.isEmpty())
         return QIcon();
-    return programIcon(QStringLiteral("pictogrammen/") + name + QStringLiteral(".png"));
+    // Each picture file is read once, whichever toolbars show it.
+    static QHash<QString, QIcon> loaded;
+    const QString bareName = QStringLiteral("pictogrammen/") + name + QStringLiteral(".png");
+    const QString file = programFile(bareName);
+    auto it = loaded.find(file);
+    if (it == loaded.end())
+        it = loaded.insert(file, programIcon(bareName));
+    return *it;
 }
 
 } // namespace rlv::platform

@@ -95,10 +95,17 @@ public:
     // The system's button face, in which every toolbar stands.
     static QColor toolbarColor();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void sync();
+    // Gives the buttons shown their pictures, once.
+    void showIcons();
 
     ToolbarModel* m_model;
+    const ImageList* m_images;
+    bool m_captions = false; // the buttons show captions, not pictures
     QList<QAction*> m_actions; // index - 1; separators included
 };
 

@@ -8,6 +8,7 @@
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/current_scores.h"
+#include "shell/application.h"
 #include "shell/openingsscherm.h"
 #include "shell/registry.h"
 
@@ -41,12 +42,12 @@ MDIForm1* MDIForm1::instance()
     return theFrame();
 }
 
-MDIForm1::MDIForm1()
+MDIForm1::MDIForm1(const StartOptions& options)
 {
     theFrame() = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Relavisor Brumo v.3"));
-    setWindowIcon(programIcon(QStringLiteral("rlv.png")));
+    setWindowIcon(applicationIcon());
 
     // Start-up, before anything is shown.
     state().text.versieregel = tagLine();
@@ -65,6 +66,13 @@ MDIForm1::MDIForm1()
     registerAllScreens();
     buildToolbars();
     buildMenus();
+    if (options.alleOnderdelen) {
+        // The entries of the follow-up system and of the report, kept hidden
+        // otherwise; the menu item stays disabled until a screen enables it.
+        m_toolbarHoofdmenu->setVisible(5, true);
+        m_toolbar1->setVisible(10, true);
+        m_items.value(QStringLiteral("Scherm_Verslag"))->setVisible(true);
+    }
     updateMenuBar(nullptr);
 
     auto* f1 = new QAction(this);
@@ -156,6 +164,9 @@ void MDIForm1::buildToolbars()
         first = false;
         addToolBar(Qt::TopToolBarArea, widget);
         m_toolbarWidgets.insert(model->objectName(), widget);
+        if (model != m_toolbarHoofdmenu)
+            widget->hide(); // the main-menu mode comes first
+
     }
     // The mode's title in a light grey box on the toolbar.
     auto modeTitle = [this](const QString& toolbar, const QString& box, const QString& label, const QString& caption,

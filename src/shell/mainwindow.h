@@ -4,6 +4,7 @@
 
 #include "platform/screens.h"
 #include "platform/toolbar.h"
+#include "shell/application.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -20,7 +21,7 @@ class Openingsscherm;
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    MDIForm1();
+    explicit MDIForm1(const StartOptions& options = {});
     ~MDIForm1() override;
 
     // The one frame of the run (nullptr before it is made or after it is gone).
