@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include "followup/volgladen.h"
 #include "printing/pages.h"
 #include "questionnaires/typ_in.h"
 #include "questionnaires/vragenlijst_a1.h"
@@ -24,6 +25,7 @@ void registerAllScreens()
     registerVragenlijstB2();
     registerWheelScreens();
     registerPrinting();
+    registerFollowUpScreens();
 }
 
 } // namespace rlv
