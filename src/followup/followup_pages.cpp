@@ -177,7 +177,7 @@ void segmentNames(Surface& s, const PageMeasures& m, int schakelaar)
 
 // ---------------------------------------------------------------------------
 
-void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m)
+void drawPageAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m)
 {
     const auto mi = size_t(m);
     for (int seg = 1; seg <= 8; ++seg) {
@@ -197,7 +197,7 @@ void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int
     s.setDrawStyle(DrawStyle::Solid);
 }
 
-void drawBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m, SubSegmentStyleTable& styles)
+void drawPageBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m, SubSegmentStyleTable& styles)
 {
     const auto mi = size_t(m);
     for (int seg = 1; seg <= 8; ++seg) {
@@ -256,7 +256,7 @@ void drawVolgwielenA(Surface& s, const FollowUpStore& store, int schakelaar, con
     const PageMeasures m = beginPage(s, store, date, false);
     frame::titles(s, {{"KIND", 7800, 9800}, {"OPVOEDER", 7300, 10500}});
     frame::outlineCircles(s, m);
-    auto aWheel = [&](const WheelPlace& w, int k) { drawAWheel(s, w, store, k); };
+    auto aWheel = [&](const WheelPlace& w, int k) { drawPageAWheel(s, w, store, k); };
     row(m, 1, 1, aWheel);
     row(m, 2, 5, aWheel);
     frame::segmentNames(s, m, schakelaar);
@@ -268,7 +268,7 @@ void drawVolgwielenB(Surface& s, const FollowUpStore& store, int schakelaar, con
     frame::titles(s, {{"KIND", 7800, 9800}, {"ANDERE KINDEREN", 6700, 10500}});
     frame::outlineCircles(s, m);
     SubSegmentStyleTable styles;
-    auto bWheel = [&](const WheelPlace& w, int k) { drawBWheel(s, w, store, k, styles); };
+    auto bWheel = [&](const WheelPlace& w, int k) { drawPageBWheel(s, w, store, k, styles); };
     row(m, 1, 1, bWheel);
     row(m, 2, 5, bWheel);
     frame::segmentNames(s, m, schakelaar);
@@ -279,9 +279,9 @@ void drawVolgwielenAB(Surface& s, const FollowUpStore& store, int schakelaar, co
     const PageMeasures m = beginPage(s, store, date, true);
     frame::titles(s, {{"KIND - OPVOEDER", 6600, 9800}, {"&", 7850, 10200}, {"KIND - ANDERE KINDEREN", 6000, 10600}});
     frame::outlineCircles(s, m);
-    row(m, 1, 1, [&](const WheelPlace& w, int k) { drawAWheel(s, w, store, k); });
+    row(m, 1, 1, [&](const WheelPlace& w, int k) { drawPageAWheel(s, w, store, k); });
     SubSegmentStyleTable styles;
-    row(m, 2, 1, [&](const WheelPlace& w, int k) { drawBWheel(s, w, store, k, styles); });
+    row(m, 2, 1, [&](const WheelPlace& w, int k) { drawPageBWheel(s, w, store, k, styles); });
     const double y = 10 * m.dy - m.R - 50;
     s.setDrawWidth(1);
     s.setDrawStyle(DrawStyle::Solid);
