@@ -38,4 +38,4 @@ fuzz_target fuzz_scorefile tests/fuzz/corpus tests/fuzz/fuzz_scorefile.cpp "${re
 # The follow-up loader: file bytes to a stored measurement.
 fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp "${reader[@]}" \
     src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
-    src/platform/ui.cpp src/platform/helpfile.cpp src/platform/programfolder.cpp
+    src/platform/ui.cpp src/platform/boxtext.cpp src/platform/helpfile.cpp src/platform/programfolder.cpp
