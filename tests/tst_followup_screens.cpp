@@ -695,6 +695,9 @@ void TestFollowUpScreens::popupHelpAndCaptions()
     QCOMPARE(seam->helps[0].file, helpFile);
     QCOMPARE(seam->helps[0].context, 320);
     QCOMPARE(seam->helps[1].context, 320);
+    // The toolbar along the bottom edge, whole, 660 twips high; the drawing above it.
+    QCOMPARE(s->bottomToolbar()->geometry(), QRect(0, s->height() - 44, s->width(), 44));
+    QCOMPARE(s->drawingArea(), QSize(s->width(), s->height() - 44));
     // The title on the toolbar, black on teal.
     QCOMPARE(s->title()->caption(), title);
     const QImage box = s->title()->parentWidget()->grab().toImage();
