@@ -34,14 +34,6 @@ FillStyle paperStyle(FillKind kind)
 // keeps the fill style in force and takes teal.
 const wheels::RingFill paperRing{FillStyle::VerticalLine, colors::teal, colors::teal, colors::teal};
 
-// The score wedge of segment seg, teal, in the fill style in force.
-void wedge(Surface& s, const WheelPlace& w, int seg, int score)
-{
-    s.setFillColor(colors::teal);
-    s.pie(w.cx, w.cy, wheels::wedgeRadius(score, w.r), wheels::segmentStart(seg), wheels::segmentEnd(seg),
-          colors::black);
-}
-
 double rowY(const PageMeasures& m, int row)
 {
     return (row == 1 ? 4 : 10) * m.dy;
@@ -183,7 +175,7 @@ void drawPageAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store,
     for (int seg = 1; seg <= 8; ++seg) {
         steps::aRingSection(s, w, seg, store.volg_antwoorden_A2[mi][size_t(wheels::ringQuestion(seg))], paperRing);
         steps::innerPie(s, w, seg, colors::white);
-        wedge(s, w, seg, store.volgscores_A[mi][size_t(seg)]);
+        steps::wedge(s, w, seg, store.volgscores_A[mi][size_t(seg)], colors::teal);
         // The inner outline; its width stays for the next segment's pies.
         s.setFillStyle(FillStyle::Transparent);
         s.setDrawWidth(2);
@@ -211,7 +203,7 @@ void drawPageBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store,
             s.pie(w.cx, w.cy, w.R, from, to, colors::black);
         }
         steps::innerPie(s, w, seg, colors::white);
-        wedge(s, w, seg, store.volgscores_B_kopie[mi][size_t(seg)]);
+        steps::wedge(s, w, seg, store.volgscores_B_kopie[mi][size_t(seg)], colors::teal);
     }
     frame::caption(s, store, m, w.cx, w.cy, w.R);
     steps::guideCircles(s, w, true, DrawStyle::Dash);
