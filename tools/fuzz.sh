@@ -10,7 +10,7 @@ seconds="${1:-60}"
 out=build-fuzz
 mkdir -p "$out"
 
-qt="Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport"
+qt="Qt6Core Qt6Gui"
 reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp1252.cpp src/platform/basics.cpp
     src/platform/regularfile.cpp)
 
@@ -35,7 +35,8 @@ fuzz_target() {
 # checks as a temporary file.
 fuzz_target fuzz_scorefile tests/fuzz/corpus tests/fuzz/fuzz_scorefile.cpp "${reader[@]}"
 
-# The follow-up loader: file bytes to a stored measurement.
-fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp "${reader[@]}" \
+# The follow-up loader: file bytes to a stored measurement, without a user
+# interface.
+fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" \
     src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
-    src/platform/ui.cpp src/platform/helpfile.cpp src/platform/programfolder.cpp
+    src/platform/programfolder.cpp
