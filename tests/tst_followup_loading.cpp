@@ -1,4 +1,5 @@
 #include "followup/followup_loader.h"
+#include "followup/followup_screens.h"
 #include "followup/followup_store.h"
 #include "followup/volgladen.h"
 #include "platform/buttons.h"
@@ -590,12 +591,18 @@ void TestFollowUpLoading::entriesKeepTheirFolder()
     setProgramFolder(program.path());
     Volgladen* v = openVolgladen();
     QVERIFY(v);
-    // A view with the empty list makes the program's folder current, while
-    // File1 still shows the chosen folder.
+    // A view with the empty list makes the program's folder current; back
+    // to loading, File1 still shows the chosen folder.
     v->bekijken(QStringLiteral("volgwielen"));
     QCOMPARE(QDir::currentPath(), QDir(program.path()).canonicalPath());
     QCOMPARE(seam->messages.size(), 1);
     seam->clearRecords();
+    auto* view = frame->host().find<FollowUpScreen>(QStringLiteral("volgwielen"));
+    QVERIFY(view);
+    view->terugNaarLaden();
+    flush();
+    QCOMPARE(frame->host().active(), v);
+    QCOMPARE(v->file1()->path(), QDir(dir->path()).canonicalPath());
     for (const char* name : {"a.rlb", "b.rlb"}) {
         v->file1()->setCurrentItem(v->file1()->findItems(QLatin1String(name), Qt::MatchExactly).value(0));
         v->command3()->click();

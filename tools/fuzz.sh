@@ -45,7 +45,8 @@ fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
     src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
     src/platform/rtftokens.cpp src/platform/fonts.cpp
 
-# The follow-up loader: file bytes to a stored measurement.
-fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp "${reader[@]}" \
+# The follow-up loader: file bytes to a stored measurement, without a user
+# interface.
+fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" \
     src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
-    src/platform/ui.cpp src/platform/boxtext.cpp src/platform/helpfile.cpp src/platform/programfolder.cpp
+    src/platform/programfolder.cpp
