@@ -8,6 +8,7 @@
 #include "platform/filelists.h"
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
+#include "printing/print_service.h"
 #include "followup_fixture.h"
 #include "recording.h"
 #include "scores/scorefile.h"
@@ -135,6 +136,8 @@ private slots:
     void closing();
     void popupHelpAndCaptions_data();
     void popupHelpAndCaptions();
+    void printEntries_data();
+    void printEntries();
 
 private:
     // The main window with Volgladen listing n files; then view command key.
@@ -692,9 +695,6 @@ void TestFollowUpScreens::popupHelpAndCaptions()
     QCOMPARE(seam->helps[0].file, helpFile);
     QCOMPARE(seam->helps[0].context, 320);
     QCOMPARE(seam->helps[1].context, 320);
-    // The print entry does nothing yet.
-    s->toolbar().click(5);
-    QVERIFY(seam->messages.isEmpty() && seam->printSetups.isEmpty());
     // The toolbar along the bottom edge, whole, 660 twips high; the drawing above it.
     QCOMPARE(s->bottomToolbar()->geometry(), QRect(0, s->height() - 44, s->width(), 44));
     QCOMPARE(s->drawingArea(), QSize(s->width(), s->height() - 44));
@@ -728,6 +728,64 @@ void TestFollowUpScreens::popupHelpAndCaptions()
     s->onActivate();
     QCOMPARE(s->picture(), picture);
     QVERIFY(s->caption(1)->isVisible());
+}
+
+void TestFollowUpScreens::printEntries_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("setupTitle");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("A") << "volgladen_A_wielen" << "menu_volg_Awielen_printen" << "Printen A-wielen volgsysteem"
+                       << "Volgsysteem A-wielen";
+    QTest::newRow("B") << "volgladen_B_wielen" << "menu_volg_Bwielen_printen"
+                       << "Printen wielen »kind-andere kinderen«" << "Volgsysteem B-wielen";
+    QTest::newRow("AB") << "volgladen_AB_wielen" << "menu_volg_AB_wielen_printen"
+                        << "Printen wielen »kind-opvoeder« / »kind-andere kinderen«"
+                        << "Volgsysteem A- en B-wielen";
+}
+
+// Toolbar button 5 and the menu item "Printen" show the print set-up dialog
+// and print the view's page; Cancel prints nothing and shows nothing.
+void TestFollowUpScreens::printEntries()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, setupTitle);
+    QFETCH(QString, page);
+    FollowUpScreen* s = openView(3, view, true);
+    QVERIFY(s);
+    QTemporaryDir out;
+    printing::setPdfFolder(out.path());
+    const auto flags = state().statusvlaggen;
+    const FollowUpStore before = followUpStore();
+    seam->clearRecords();
+
+    seam->printSetupAnswers.push_back(false);
+    s->toolbar().click(5);
+    QCOMPARE(seam->printSetups.size(), 1);
+    QVERIFY(seam->messages.isEmpty());
+    QVERIFY(QDir(out.path()).isEmpty());
+
+    s->toolbar().click(5);
+    QAction* item = menuAction(s, menuItem);
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Printen"));
+    item->trigger();
+    QCOMPARE(seam->printSetups.size(), 3);
+    for (const PrintSetupRequest& r : seam->printSetups) {
+        QCOMPARE(r.flags, 2112L);
+        QCOMPARE(r.title, setupTitle);
+        QCOMPARE(r.helpContext, 320);
+    }
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    for (const QString& f : files)
+        QVERIFY2(f.startsWith(page + QLatin1Char(' ')) && f.endsWith(QLatin1String(".pdf")), qPrintable(f));
+    QCOMPARE(state().statusvlaggen, flags);
+    QCOMPARE(followUpStore().volg_B2_per_segment, before.volg_B2_per_segment);
+    QCOMPARE(active(), s);
+    printing::setPdfFolder(QString());
 }
 
 QTEST_MAIN(TestFollowUpScreens)

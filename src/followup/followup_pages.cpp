@@ -34,14 +34,6 @@ FillStyle paperStyle(FillKind kind)
 // keeps the fill style in force and takes teal.
 const wheels::RingFill paperRing{FillStyle::VerticalLine, colors::teal, colors::teal, colors::teal};
 
-// The score wedge of segment seg, teal, in the fill style in force.
-void wedge(Surface& s, const WheelPlace& w, int seg, int score)
-{
-    s.setFillColor(colors::teal);
-    s.pie(w.cx, w.cy, wheels::wedgeRadius(score, w.r), wheels::segmentStart(seg), wheels::segmentEnd(seg),
-          colors::black);
-}
-
 double rowY(const PageMeasures& m, int row)
 {
     return (row == 1 ? 4 : 10) * m.dy;
@@ -177,13 +169,13 @@ void segmentNames(Surface& s, const PageMeasures& m, int schakelaar)
 
 // ---------------------------------------------------------------------------
 
-void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m)
+void drawPageAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m)
 {
     const auto mi = size_t(m);
     for (int seg = 1; seg <= 8; ++seg) {
         steps::aRingSection(s, w, seg, store.volg_antwoorden_A2[mi][size_t(wheels::ringQuestion(seg))], paperRing);
         steps::innerPie(s, w, seg, colors::white);
-        wedge(s, w, seg, store.volgscores_A[mi][size_t(seg)]);
+        steps::wedge(s, w, seg, store.volgscores_A[mi][size_t(seg)], colors::teal);
         // The inner outline; its width stays for the next segment's pies.
         s.setFillStyle(FillStyle::Transparent);
         s.setDrawWidth(2);
@@ -197,7 +189,7 @@ void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int
     s.setDrawStyle(DrawStyle::Solid);
 }
 
-void drawBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m, SubSegmentStyleTable& styles)
+void drawPageBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int m, SubSegmentStyleTable& styles)
 {
     const auto mi = size_t(m);
     for (int seg = 1; seg <= 8; ++seg) {
@@ -211,7 +203,7 @@ void drawBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store, int
             s.pie(w.cx, w.cy, w.R, from, to, colors::black);
         }
         steps::innerPie(s, w, seg, colors::white);
-        wedge(s, w, seg, store.volgscores_B_kopie[mi][size_t(seg)]);
+        steps::wedge(s, w, seg, store.volgscores_B_kopie[mi][size_t(seg)], colors::teal);
     }
     frame::caption(s, store, m, w.cx, w.cy, w.R);
     steps::guideCircles(s, w, true, DrawStyle::Dash);
@@ -256,7 +248,7 @@ void drawVolgwielenA(Surface& s, const FollowUpStore& store, int schakelaar, con
     const PageMeasures m = beginPage(s, store, date, false);
     frame::titles(s, {{"KIND", 7800, 9800}, {"OPVOEDER", 7300, 10500}});
     frame::outlineCircles(s, m);
-    auto aWheel = [&](const WheelPlace& w, int k) { drawAWheel(s, w, store, k); };
+    auto aWheel = [&](const WheelPlace& w, int k) { drawPageAWheel(s, w, store, k); };
     row(m, 1, 1, aWheel);
     row(m, 2, 5, aWheel);
     frame::segmentNames(s, m, schakelaar);
@@ -268,7 +260,7 @@ void drawVolgwielenB(Surface& s, const FollowUpStore& store, int schakelaar, con
     frame::titles(s, {{"KIND", 7800, 9800}, {"ANDERE KINDEREN", 6700, 10500}});
     frame::outlineCircles(s, m);
     SubSegmentStyleTable styles;
-    auto bWheel = [&](const WheelPlace& w, int k) { drawBWheel(s, w, store, k, styles); };
+    auto bWheel = [&](const WheelPlace& w, int k) { drawPageBWheel(s, w, store, k, styles); };
     row(m, 1, 1, bWheel);
     row(m, 2, 5, bWheel);
     frame::segmentNames(s, m, schakelaar);
@@ -279,9 +271,9 @@ void drawVolgwielenAB(Surface& s, const FollowUpStore& store, int schakelaar, co
     const PageMeasures m = beginPage(s, store, date, true);
     frame::titles(s, {{"KIND - OPVOEDER", 6600, 9800}, {"&", 7850, 10200}, {"KIND - ANDERE KINDEREN", 6000, 10600}});
     frame::outlineCircles(s, m);
-    row(m, 1, 1, [&](const WheelPlace& w, int k) { drawAWheel(s, w, store, k); });
+    row(m, 1, 1, [&](const WheelPlace& w, int k) { drawPageAWheel(s, w, store, k); });
     SubSegmentStyleTable styles;
-    row(m, 2, 1, [&](const WheelPlace& w, int k) { drawBWheel(s, w, store, k, styles); });
+    row(m, 2, 1, [&](const WheelPlace& w, int k) { drawPageBWheel(s, w, store, k, styles); });
     const double y = 10 * m.dy - m.R - 50;
     s.setDrawWidth(1);
     s.setDrawStyle(DrawStyle::Solid);

@@ -83,12 +83,12 @@ QString printDate(const QDate& date);
 // inner part, the teal score wedge and a black inner outline of width 2
 // that stays for the next segment; then the spokes, the caption and the
 // dashed guide circle.
-void drawAWheel(platform::Surface& s, const wheels::WheelPlace& w, const FollowUpStore& store, int m);
+void drawPageAWheel(platform::Surface& s, const wheels::WheelPlace& w, const FollowUpStore& store, int m);
 // The B-wiel of measurement m from the B tables: per segment three
 // sub-segments styled through the table, the white inner part and the
 // teal wedge, all at line width 1; then the caption, both dashed guide
 // circles and the spokes.
-void drawBWheel(platform::Surface& s, const wheels::WheelPlace& w, const FollowUpStore& store, int m,
+void drawPageBWheel(platform::Surface& s, const wheels::WheelPlace& w, const FollowUpStore& store, int m,
                 SubSegmentStyleTable& styles);
 
 // The pages, drawn from the store as it stands (the B pages read the B

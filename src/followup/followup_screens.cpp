@@ -267,7 +267,10 @@ void FollowUpScreen::naar(FollowUpView other)
         h->show(formName(other));
 }
 
-void FollowUpScreen::printen() {}
+void FollowUpScreen::printen()
+{
+    printFollowUpView(m_view);
+}
 
 void FollowUpScreen::help()
 {

@@ -40,7 +40,7 @@ public:
     void sluiten();
     void terugNaarLaden();
     void naar(FollowUpView other);
-    // Printing the view's page is wired by the pages; until then it does nothing.
+    // The print set-up dialog, then the view's page.
     void printen();
     void help();
 

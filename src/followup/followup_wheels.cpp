@@ -23,12 +23,6 @@ FillStyle screenStyle(FillKind kind)
     return FillStyle::Transparent;
 }
 
-void wedge(Surface& s, const WheelPlace& w, int segment, int score)
-{
-    s.setFillColor(colors::teal);
-    s.pie(w.cx, w.cy, wedgeRadius(score, w.r), segmentStart(segment), segmentEnd(segment), colors::black);
-}
-
 void guides(Surface& s, const WheelPlace& w, bool both)
 {
     steps::guideCircles(s, w, both, DrawStyle::Dot);
@@ -80,7 +74,7 @@ void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& v, int m)
     for (int segment = 1; segment <= 8; ++segment) {
         steps::aRingSection(s, w, segment, v.volg_antwoorden_A2[m][ringQuestion(segment)], tealRing);
         steps::innerPie(s, w, segment, colors::lightGrey);
-        wedge(s, w, segment, v.volgscores_A[m][segment]);
+        steps::wedge(s, w, segment, v.volgscores_A[m][segment], colors::teal);
         guides(s, w, false);
     }
     spokes(s, w);
@@ -98,7 +92,7 @@ void drawBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& v, int m, 
             s.pie(w.cx, w.cy, w.R, from, to, colors::black);
         }
         steps::innerPie(s, w, segment, colors::lightGrey);
-        wedge(s, w, segment, v.volgscores_B_kopie[m][segment]);
+        steps::wedge(s, w, segment, v.volgscores_B_kopie[m][segment], colors::teal);
         guides(s, w, true);
         spokes(s, w);
     }
