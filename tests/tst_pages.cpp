@@ -10,6 +10,8 @@
 #include "wheels/figures.h"
 #include "wheels/wheel_model.h"
 
+#include "recording.h"
+
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -17,10 +19,9 @@
 using namespace rlv;
 using namespace rlv::platform;
 using namespace rlv::printing;
+using namespace rlv::testing;
 
 namespace {
-
-using Call = RecordingSurface::Call;
 
 // A printable area like a common printer's on A4.
 constexpr double portraitWidth = 11426;
@@ -55,36 +56,9 @@ void enterChild()
     st.statusvlaggen[flag::scores_in_geheugen] = 1;
 }
 
-QList<Call> callsOf(const RecordingSurface& s, const QString& op)
-{
-    QList<Call> out;
-    for (const Call& c : s.calls())
-        if (c.op == op)
-            out << c;
-    return out;
-}
-
-// The first text call with this text.
-std::optional<Call> textCall(const RecordingSurface& s, const QString& text)
-{
-    for (const Call& c : s.calls())
-        if (c.op == QLatin1String("text") && c.text == text)
-            return c;
-    return std::nullopt;
-}
-
 QList<double> at(const std::optional<Call>& c)
 {
     return c ? c->args : QList<double>{};
-}
-
-QStringList texts(const RecordingSurface& s)
-{
-    QStringList out;
-    for (const Call& c : s.calls())
-        if (c.op == QLatin1String("text"))
-            out << c.text;
-    return out;
 }
 
 // The text calls of one row of the results table, by their y.

@@ -7,6 +7,8 @@
 #include "shell/gegevens.h"
 #include "shell/mainwindow.h"
 
+#include "screen_menus.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -17,19 +19,11 @@
 
 using namespace rlv;
 using namespace rlv::platform;
+using rlv::testing::menuAction;
 
 namespace {
 
 const QString ATTENTIE = QStringLiteral("ATTENTIE");
-
-QAction* menuAction(ChildScreen* screen, const QString& name)
-{
-    for (QMenu* m : screen->menus())
-        for (QAction* a : m->actions())
-            if (a->objectName() == name)
-                return a;
-    return nullptr;
-}
 
 // Answers for typing in: A1 and B1 codes by statement, A2 and B2 by question.
 struct Answers {

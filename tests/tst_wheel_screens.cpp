@@ -103,6 +103,8 @@ private slots:
 
     void scoreTableLayout();
     void scoreTableStretchesColumns();
+    void scoreTableFitsTheArea_data();
+    void scoreTableFitsTheArea();
     void scoreTableValues_data();
     void scoreTableValues();
     void scoreScreenWithoutScores();
@@ -571,7 +573,37 @@ void TestWheelScreens::scoreTableStretchesColumns()
         if (c.op == QLatin1String("text") && c.text == QLatin1String("A1"))
             QCOMPARE(c.args[0], 8500.0);
     QCOMPARE(s.calls()[0].args, (QList<double>{2500, 700, 21000, 1500}));
-    QCOMPARE(s.calls()[0].state.fontSize, 22.0);
+    // The text follows the height, which has not grown: 11 points.
+    QCOMPARE(s.calls()[0].state.fontSize, 11.0);
+}
+
+void TestWheelScreens::scoreTableFitsTheArea_data()
+{
+    QTest::addColumn<QSize>("area"); // pixels
+    QTest::newRow("the layout's own") << QSize(800, 493);
+    QTest::newRow("1280 x 1024") << QSize(1280, 850);
+    QTest::newRow("1366 x 768") << QSize(1366, 614);
+    QTest::newRow("very wide") << QSize(1920, 500);
+}
+
+void TestWheelScreens::scoreTableFitsTheArea()
+{
+    QFETCH(QSize, area);
+    enterChild();
+    RecordingSurface s(1440, area.width() * 15.0, area.height() * 15.0);
+    drawScoreTable(s, state());
+    const double sx = s.scaleWidth() / 12000, sy = s.scaleHeight() / 7395;
+    int texts = 0;
+    for (const RecordingSurface::Call& c : s.calls()) {
+        if (c.op != QLatin1String("text"))
+            continue;
+        ++texts;
+        QVERIFY(std::abs(c.state.fontSize - 11 * std::min(sx, sy)) < 1e-4);
+        s.setFontSize(c.state.fontSize);
+        QVERIFY2(c.args[0] + s.textWidth(c.text) <= s.scaleWidth(), qPrintable(c.text));
+        QVERIFY2(c.args[1] + s.textHeight() <= s.scaleHeight(), qPrintable(c.text));
+    }
+    QVERIFY(texts > 40);
 }
 
 void TestWheelScreens::scoreTableValues_data()

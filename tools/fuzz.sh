@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Builds each fuzz target with clang (libFuzzer, ASan, UBSan) and runs it on
 # its seed corpus for the number of seconds given (60 unless told), each
-# target for that long. A crash, a hang or a sanitizer report fails.
+# target for that long: the score-file reader, the report composed from a
+# score file, the follow-up loader that stores a file's bytes as a
+# measurement, and the readers of report files. A crash, a hang or a sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 out=build-fuzz
 mkdir -p "$out"
+
+qt="Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Sql"
+reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp1252.cpp src/platform/basics.cpp
+    src/platform/regularfile.cpp)
 
 # fuzz_target NAME SEED_FOLDERS SOURCE...: builds $out/NAME from the sources
 # and runs it for $seconds on a copy of the seeds (folders joined by ":").
@@ -18,11 +24,11 @@ fuzz_target() {
     for folder in "${folders[@]}"; do
         cp "$folder"/* "$out/$name-corpus/"
     done
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046,SC2086
     clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Sql) \
+        -Isrc $(pkg-config --cflags $qt) \
         "$@" \
-        $(pkg-config --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/$name"
+        $(pkg-config --libs $qt) -o "$out/$name"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$out/$name-" "$out/$name-corpus"
@@ -30,17 +36,20 @@ fuzz_target() {
 
 # The score-file reader; each input also goes through the loader's file
 # checks as a temporary file.
-fuzz_target fuzz_scorefile tests/fuzz/corpus \
-    tests/fuzz/fuzz_scorefile.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp \
-    src/platform/cp1252.cpp src/platform/basics.cpp src/platform/regularfile.cpp
+fuzz_target fuzz_scorefile tests/fuzz/corpus tests/fuzz/fuzz_scorefile.cpp "${reader[@]}"
 
 # The report composed from such a file and read back as rich text: no
 # crash, no hang, no row the rules database does not hold.
 fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
-    tests/fuzz/fuzz_report.cpp src/scores/scorefile.cpp src/scores/current_scores.cpp src/scores/scoring.cpp \
+    tests/fuzz/fuzz_report.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" src/scores/scoring.cpp \
     src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
-    src/platform/rtftokens.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \
-    src/platform/regularfile.cpp
+    src/platform/rtftokens.cpp src/platform/fonts.cpp
+
+# The follow-up loader: file bytes to a stored measurement, without a user
+# interface.
+fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" \
+    src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
+    src/platform/programfolder.cpp
 
 # Report files: any bytes read as rich text and as plain text.
 fuzz_target fuzz_rtf tests/fuzz/rtf \

@@ -71,6 +71,10 @@ struct AppError {
 
 QString errorDescription(int number);
 
+// A date as the program writes it, "05 mrt 2004": two-digit day, Dutch
+// three-letter month, four-digit year, never the locale's names.
+QString standaardInvuldatum(const QDate& date);
+
 // The program's clock. Tests fix it; the program reads the system time.
 class Clock {
 public:

@@ -76,7 +76,7 @@ const QStringList& programPictureNames()
         for (const char* p :
              {"einde", "einde_serie", "relavisor", "volgsysteem", "over", "help", "vragenlijst", "typin", "wielen",
               "cijfers", "verslag", "handelingsplan", "laden", "bewaren", "adressen", "printen", "vorige", "volgende",
-              "vragenlijst_stop", "vragenlijst_stop_in", "vragenlijst_vorige", "vragenlijst_volgende",
+              "volg_a", "volg_b", "volg_ab", "segmentnamen", "vragenlijst_stop", "vragenlijst_stop_in", "vragenlijst_vorige", "vragenlijst_volgende",
               "vragenlijst_b2_stop", "vragenlijst_b2_help", "vragenlijst_b2_terug", "kopieren", "knippen", "plakken",
               "alles_selecteren", "lettertype", "vet", "cursief", "onderstreept", "standaard"})
             n << QStringLiteral("pictogrammen/%1.png").arg(QLatin1String(p));

@@ -66,12 +66,20 @@ void ChildScreen::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void ChildScreen::placeBottomToolbar()
+{
+    // The height it takes: its hint, within its own limits (a toolbar of a
+    // fixed height is that high, whatever its hint says).
+    const int h = qBound(m_bottomBar->minimumHeight(), m_bottomBar->sizeHint().height(), m_bottomBar->maximumHeight());
+    m_bottomBar->setGeometry(0, height() - h, width(), h);
+}
+
 void ChildScreen::setBottomToolbar(QWidget* toolbar)
 {
     m_bottomBar = toolbar;
     if (toolbar) {
         toolbar->setParent(this);
-        toolbar->setGeometry(0, height() - toolbar->sizeHint().height(), width(), toolbar->sizeHint().height());
+        placeBottomToolbar();
         toolbar->show();
     }
 }
@@ -79,10 +87,8 @@ void ChildScreen::setBottomToolbar(QWidget* toolbar)
 void ChildScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_bottomBar) {
-        const int h = m_bottomBar->sizeHint().height();
-        m_bottomBar->setGeometry(0, height() - h, width(), h);
-    }
+    if (m_bottomBar)
+        placeBottomToolbar();
 }
 
 class ScreenWindow : public QMdiSubWindow {

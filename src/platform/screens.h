@@ -83,6 +83,7 @@ protected:
 
 private:
     friend class ScreenHost;
+    void placeBottomToolbar();
     int m_helpContext = 0;
     bool m_controlBox = false;
     bool m_minButton = true;

@@ -330,7 +330,7 @@ public:
             print->setOptions(options);
             dialog.reset(print);
         }
-        dialog->setWindowTitle(QStringLiteral("Afdrukinstelling"));
+        dialog->setWindowTitle(request.title.isEmpty() ? QStringLiteral("Afdrukinstelling") : request.title);
         if (request.flags & cdlPDHelpButton)
             addHelpButton(*dialog, *this, request.helpFile, request.helpContext);
         return dialog->exec() == QDialog::Accepted;

@@ -86,6 +86,7 @@ struct FileDialogResult {
 
 struct PrintSetupRequest {
     long flags = 0;
+    QString title; // empty: the dialog's own title
     QString helpFile;
     int helpContext = 0;
 };

@@ -28,6 +28,7 @@ void refuseFile(const QString& path, const QString& why)
 
 } // namespace
 
+
 BewarenScores::BewarenScores() : ChildScreen(QStringLiteral("Bewaren_scores"))
 {
     setBackColor(0x00808000);

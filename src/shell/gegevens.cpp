@@ -14,21 +14,6 @@ namespace rlv {
 
 using namespace platform;
 
-QString standaardInvuldatum(const QDate& date)
-{
-    static const char* const months[12] = {"jan", "feb", "mrt", "apr", "mei", "jun",
-                                           "jul", "aug", "sep", "okt", "nov", "dec"};
-    // Built from "dd-mm-yyyy" with a fixed month table, never the locale.
-    const QString numeric = QStringLiteral("%1-%2-%3")
-                                .arg(date.day(), 2, 10, QLatin1Char('0'))
-                                .arg(date.month(), 2, 10, QLatin1Char('0'))
-                                .arg(date.year(), 4, 10, QLatin1Char('0'));
-    const QString day = numeric.left(2);
-    const int month = numeric.mid(3, 2).toInt();
-    const QString year = numeric.right(4);
-    return day + QLatin1Char(' ') + QString::fromLatin1(months[month - 1]) + QLatin1Char(' ') + year;
-}
-
 namespace {
 
 struct BoxSetup {

@@ -3,6 +3,7 @@
 // or to typing in the answers.
 #pragma once
 
+#include "platform/basics.h"
 #include "platform/screens.h"
 #include "platform/textbox.h"
 #include "platform/toolbar.h"
@@ -13,8 +14,7 @@
 
 namespace rlv {
 
-// "05 mrt 2004": two-digit day, Dutch three-letter month, four-digit year.
-QString standaardInvuldatum(const QDate& date);
+using platform::standaardInvuldatum;
 
 class Gegevens : public platform::ChildScreen {
     Q_OBJECT

@@ -46,6 +46,7 @@ Installation parseInstallation(const QString& text)
     inst.tekstAuteur2 = paragraphs("auteur2.tekst");
     inst.adresregels = lines("adressen");
     inst.makerregels = lines("makers.regels");
+    inst.makerregelVolg = lines("makers.volgpagina").join(QLatin1Char(' '));
     return inst;
 }
 

@@ -13,6 +13,7 @@ struct Installation {
     QStringList tekstProgrammeur, tekstAuteur1, tekstAuteur2; // one paragraph a line
     QStringList adresregels;                                    // shown as they stand
     QStringList makerregels;   // the three lines at the foot of the B-wiel page and the cover sheet
+    QString makerregelVolg;    // the one line in the header box of the follow-up pages, blanks kept
 };
 
 // Parses the installation text ("[section]" headings, "#" comment lines

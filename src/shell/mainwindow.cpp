@@ -2,6 +2,7 @@
 
 #include "followup/followup_store.h"
 #include "platform/basics.h"
+#include "platform/captionbox.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/programfolder.h"
@@ -32,29 +33,6 @@ MDIForm1*& theFrame()
 {
     static MDIForm1* frame = nullptr;
     return frame;
-}
-
-// Picture box with a bold caption label sitting on a toolbar.
-void addCaptionBox(QWidget* toolbar, const QString& boxName, const QString& labelName, const QString& caption,
-                   int leftTwips, int widthTwips, int heightTwips)
-{
-    auto* box = new QWidget(toolbar);
-    box->setObjectName(boxName);
-    box->setGeometry(twipsToPixels(leftTwips), 4, twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    auto* label = new CaptionLabel(box);
-    label->setObjectName(labelName);
-    label->setCaption(caption);
-    label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 12, true));
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Window); // not the toolbar's own role
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, vbColor(0x00C0C0C0));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black); // also while the toolbar is disabled
-    pal.setColor(QPalette::Disabled, QPalette::Window, vbColor(0x00C0C0C0));
-    label->setPalette(pal);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(0, 0, box->width(), box->height());
 }
 
 } // namespace
@@ -190,10 +168,22 @@ void MDIForm1::buildToolbars()
             widget->hide(); // the main-menu mode comes first
 
     }
-    addCaptionBox(m_toolbarWidgets.value(QStringLiteral("Toolbar1")), QStringLiteral("Picture3"),
-                  QStringLiteral("Label3"), QStringLiteral("RLV-VRAGENLIJST"), 6360, 3180, 525);
-    addCaptionBox(m_toolbarWidgets.value(QStringLiteral("Toolbar_volg")), QStringLiteral("Picture2"),
-                  QStringLiteral("Label2"), QStringLiteral("RLV-VOLGSYSTEEM"), 4860, 3360, 540);
+    // The mode's title in a light grey box on the toolbar.
+    auto modeTitle = [this](const QString& toolbar, const QString& box, const QString& label, const QString& caption,
+                            int leftTwips, int widthTwips, int heightTwips) {
+        CaptionBoxSetup setup;
+        setup.boxName = box;
+        setup.labelName = label;
+        setup.caption = caption;
+        setup.box = QRect(twipsToPixels(leftTwips), 4, twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+        setup.labelColor = 0x00C0C0C0;
+        setup.font = namedFont(QStringLiteral("MS Sans Serif"), 12, true);
+        addCaptionBox(m_toolbarWidgets.value(toolbar), setup);
+    };
+    modeTitle(QStringLiteral("Toolbar1"), QStringLiteral("Picture3"), QStringLiteral("Label3"),
+              QStringLiteral("RLV-VRAGENLIJST"), 6360, 3180, 525);
+    modeTitle(QStringLiteral("Toolbar_volg"), QStringLiteral("Picture2"), QStringLiteral("Label2"),
+              QStringLiteral("RLV-VOLGSYSTEEM"), 4860, 3360, 540);
 
     connect(m_toolbarHoofdmenu, &ToolbarModel::buttonClick, this, &MDIForm1::onHoofdmenuButton);
     connect(m_toolbar1, &ToolbarModel::buttonClick, this, &MDIForm1::onToolbar1Button);

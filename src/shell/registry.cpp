@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include "followup/volgladen.h"
 #include "printing/pages.h"
 #include "questionnaires/typ_in.h"
 #include "questionnaires/vragenlijst_a1.h"
@@ -26,6 +27,7 @@ void registerAllScreens()
     registerWheelScreens();
     registerPrinting();
     registerVerslag();
+    registerFollowUpScreens();
 }
 
 } // namespace rlv

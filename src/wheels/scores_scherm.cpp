@@ -11,6 +11,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace rlv::wheels {
 
 using namespace platform;
@@ -50,7 +52,9 @@ void drawScoreTable(Surface& s, const AppState& scores)
 
     const float sx = float(s.scaleWidth() / 12000.0);
     const float sy = float(s.scaleHeight() / 7395.0);
-    s.setFontSize(11.0f * sx);
+    // 11 × sx points, but where the area is wider than the layout's own
+    // proportion the text follows the height, so that every row still fits.
+    s.setFontSize(11.0f * std::min(sx, sy));
     s.box(1250 * sx, 700 * sy, 10500 * sx, 1500 * sy);
 
     // Columns: x from the left of the frame, the 500 not scaled.

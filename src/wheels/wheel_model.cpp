@@ -213,14 +213,17 @@ void innerPie(Surface& s, const WheelPlace& w, int segment, const QColor& discCo
     s.pie(w.cx, w.cy, w.r, segmentStart(segment), segmentEnd(segment), colors::black);
 }
 
+void wedge(Surface& s, const WheelPlace& w, int segment, int score, const QColor& color)
+{
+    s.setFillColor(color);
+    s.pie(w.cx, w.cy, wedgeRadius(score, w.r), segmentStart(segment), segmentEnd(segment), colors::black);
+}
+
 void wedges(Surface& s, const WheelPlace& w, const WheelData& data, const WedgeOrder& order)
 {
     s.setFillStyle(FillStyle::Solid);
-    for (const int segment : order) {
-        s.setFillColor(wedgeColor(segment));
-        s.pie(w.cx, w.cy, wedgeRadius(data.score[size_t(segment)], w.r), segmentStart(segment), segmentEnd(segment),
-              colors::black);
-    }
+    for (const int segment : order)
+        wedge(s, w, segment, data.score[size_t(segment)], wedgeColor(segment));
 }
 
 void guideCircles(Surface& s, const WheelPlace& w, bool both, DrawStyle style)

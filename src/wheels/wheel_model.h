@@ -121,6 +121,8 @@ void bRingSubSegment(platform::Surface& s, const WheelPlace& w, int segment, int
                      const RingFill& fill, SubSegmentAnglesFn angles);
 // The inner part of a segment painted over in the disc colour (radius r).
 void innerPie(platform::Surface& s, const WheelPlace& w, int segment, const QColor& discColor);
+// The score wedge of one segment in the colour given, in the fill style in force.
+void wedge(platform::Surface& s, const WheelPlace& w, int segment, int score, const QColor& color);
 // The score wedges, solid, in their colours, in the order given.
 void wedges(platform::Surface& s, const WheelPlace& w, const WheelData& data, const WedgeOrder& order);
 // Circles at 12/16 of r and, when both, at 4/16 of r; pen width 1, no fill.

@@ -16,15 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-// The scoring module can warn with a message box; the target links no
-// widgets, so the box answers OK at once.
-namespace rlv::platform {
-int MsgBox(const QString&, int, const QString&)
-{
-    return 1;
-}
-} // namespace rlv::platform
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

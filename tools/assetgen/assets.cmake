@@ -44,7 +44,7 @@ set_target_properties(rlv_assetgen PROPERTIES
 set(RLV_ASSET_PICTOGRAMS
     einde einde_serie relavisor volgsysteem over help vragenlijst typin
     wielen cijfers verslag handelingsplan laden bewaren adressen printen
-    vorige volgende
+    vorige volgende volg_a volg_b volg_ab segmentnamen
     kopieren knippen plakken alles_selecteren lettertype vet cursief onderstreept standaard
 )
 

@@ -428,6 +428,36 @@ QImage arrow(bool right)
     return image;
 }
 
+// A follow-up view: small wheels side by side, with the letter of the view
+// ("A", "B") below; both letters for the view of both.
+QImage followUpView(const QString& letters)
+{
+    QImage image = canvas();
+    QPainter p(&image);
+    drawSmallWheel(p, QPointF(9, 10), 6.5);
+    drawSmallWheel(p, QPointF(23, 10), 6.5);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colors::tealDark);
+    p.drawText(QRect(0, 18, kSize, 14), Qt::AlignCenter, letters);
+    return image;
+}
+
+// Segment names: a wheel with name lines beside it.
+QImage segmentNames()
+{
+    QImage image = canvas();
+    QPainter p(&image);
+    drawSmallWheel(p, QPointF(11, 16), 8.5);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int row = 0; row < 4; ++row)
+        p.fillRect(QRect(22, 7 + row * 5, 8 - (row % 2) * 3, 2), kLine.darker(140));
+    return image;
+}
+
 } // namespace
 
 QList<NamedImage> drawPictograms()
@@ -451,6 +481,10 @@ QList<NamedImage> drawPictograms()
         {QStringLiteral("printen.png"), printen()},
         {QStringLiteral("vorige.png"), arrow(false)},
         {QStringLiteral("volgende.png"), arrow(true)},
+        {QStringLiteral("volg_a.png"), followUpView(QStringLiteral("A"))},
+        {QStringLiteral("volg_b.png"), followUpView(QStringLiteral("B"))},
+        {QStringLiteral("volg_ab.png"), followUpView(QStringLiteral("A B"))},
+        {QStringLiteral("segmentnamen.png"), segmentNames()},
     };
 }
 
