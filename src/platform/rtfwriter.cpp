@@ -39,6 +39,7 @@ private:
     QByteArray charWords(const QTextCharFormat& f);
     QByteArray paragraphWords(const QTextBlock& block);
     static QByteArray escaped(const QString& text);
+    static QByteArray escapedName(const QString& name);
 
     const QTextDocument& m_doc;
     QStringList m_fonts;
@@ -119,6 +120,28 @@ QByteArray Writer::paragraphWords(const QTextBlock& block)
     return w;
 }
 
+QByteArray Writer::escapedName(const QString& name)
+{
+    // In the font table only characters and \'hh are read; ";" ends a name.
+    QByteArray out;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == ';' || u < 0x20)
+            continue;
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (cp1252Holds(c)) {
+            out += "\\'" + toCp1252(QString(c)).toHex();
+        } else {
+            out += '?';
+        }
+    }
+    return out;
+}
+
 QByteArray Writer::escaped(const QString& text)
 {
     QByteArray out;
@@ -188,7 +211,7 @@ QByteArray Writer::write()
     out += QByteArray::number(tab.isValid() ? tab.toInt() : kDefaultTabTwips);
     out += "{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(QString(m_fonts.at(i)).remove(QLatin1Char(';'))) + ";}"; // ";" ends a name
+        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escapedName(m_fonts.at(i)) + ";}";
     out += "}\r\n{\\colortbl;";
     for (const QColor& c : std::as_const(m_colors))
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
