@@ -210,6 +210,11 @@ void TestRichTextPrint::printedOnPaper()
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(pdfPages(pdf), 2);
 
+    // An empty box prints one page.
+    editor->nieuw();
+    QVERIFY(PrintRichTextBox(*box, 1000, 750, 900, 750));
+    QCOMPARE(pdfPages(printing::lastPdfFile()), 1);
+
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed: the positions on paper are not read back");
     const QHash<QString, double> starts = wordStarts(pdf);
