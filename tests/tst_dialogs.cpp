@@ -1,12 +1,15 @@
 // The Qt side of the dialog seam: what the real dialogs show and offer for
 // the requests the program makes, and the help window they lead to.
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
+#include "shell/application.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -67,6 +70,8 @@ private slots:
     void fileDialogs_data();
     void fileDialogs();
     void printSetupOffersNoFile();
+    void fontDialogKeepsStyle_data();
+    void fontDialogKeepsStyle();
     void helpWindowBesideAndClosedByKeys_data();
     void helpWindowBesideAndClosedByKeys();
 };
@@ -169,6 +174,42 @@ void TestDialogs::printSetupOffersNoFile()
     request.flags = 64;
     whileShown([&](QDialog* dialog) { QVERIFY(!helpButton(dialog)); });
     ui().printSetup(request, &printer);
+}
+
+void TestDialogs::fontDialogKeepsStyle_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    for (const char* family : {"MS Sans Serif", "Arial"}) {
+        QTest::addRow("%s regular", family) << family << false << false;
+        QTest::addRow("%s bold", family) << family << true << false;
+        QTest::addRow("%s italic", family) << family << false << true;
+        QTest::addRow("%s bold italic", family) << family << true << true;
+    }
+}
+
+// OK without a change gives back the font the dialog was opened with, with
+// Qt's dialogs in Dutch as the program shows them.
+void TestDialogs::fontDialogKeepsStyle()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    rlv::prepareApplication(*qApp);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->accept();
+    });
+    FontRequest request;
+    request.initial = namedFont(family, 12, bold, italic);
+    const std::optional<QFont> chosen = ui().fontDialog(request);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->family(), request.initial.family());
+    QCOMPARE(chosen->bold(), bold);
+    QCOMPARE(chosen->italic(), italic);
+    QCOMPARE(chosen->pointSizeF(), 12.0);
 }
 
 void TestDialogs::helpWindowBesideAndClosedByKeys_data()

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -106,6 +108,25 @@ QStringList nameFiltersFromPipes(const QString& filter)
 }
 
 namespace {
+
+// The font dialog selects the style whose name the font database gives the
+// font; for a regular font that is "Normal", which families such as
+// Liberation Sans do not list, and the dialog then selects its first style,
+// "Bold Italic", so OK without a change would make the text bold and italic.
+// Name the family's own style with the font's weight and slant instead.
+QFont withListedStyle(QFont font)
+{
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    if (styles.contains(QFontDatabase::styleString(font)))
+        return font;
+    for (const QString& style : styles)
+        if (QFontDatabase::bold(family, style) == font.bold() && QFontDatabase::italic(family, style) == font.italic()) {
+            font.setStyleName(style);
+            break;
+        }
+    return font;
+}
 
 QWidget* dialogParent()
 {
@@ -340,7 +361,8 @@ public:
     std::optional<QFont> fontDialog(const FontRequest& request) override
     {
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, request.initial, dialogParent(), QStringLiteral("Lettertype"),
+        const QFont f = QFontDialog::getFont(&ok, withListedStyle(request.initial), dialogParent(),
+                                             QStringLiteral("Lettertype"),
                                              QFontDialog::DontUseNativeDialog);
         if (!ok)
             return std::nullopt;
