@@ -299,11 +299,24 @@ void PainterSurface::hatch(const QPainterPath& shape, FillStyle style, const QCo
     if (m_device->logicalDpiX() <= screenDpi) {
         // On screen a hatch is a tile repeated from the device's origin, so
         // neighbouring shapes continue each other's lines.
+        //
+        // The tile is filled in bands of a few rows: Qt's raster engine hands
+        // a textured fill of more rows to its worker threads, and waking them
+        // costs many times what filling a slice of a wheel does. Clipping to
+        // whole rows leaves every dot as the fill in one piece sets it.
         const QPainterPath onDevice = p.worldTransform().map(shape);
+        const QRect dots = onDevice.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QBrush tile = hatchTile(style, color);
+        constexpr int bandRows = 64;
         p.save();
         p.resetTransform();
         p.setBrushOrigin(0, 0);
-        p.fillPath(onDevice, hatchTile(style, color));
+        for (int top = dots.top(); top <= dots.bottom(); top += bandRows) {
+            p.save();
+            p.setClipRect(QRect(dots.left(), top, dots.width(), bandRows), Qt::IntersectClip);
+            p.fillPath(onDevice, tile);
+            p.restore();
+        }
         p.restore();
         return;
     }
