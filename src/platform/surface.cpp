@@ -224,7 +224,9 @@ QPainter& PainterSurface::painter()
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
     const double k = deviceScale();
-    m_painter.setWorldTransform(QTransform::fromScale(k, k));
+    const QTransform scale = QTransform::fromScale(k, k);
+    if (m_painter.worldTransform() != scale)
+        m_painter.setWorldTransform(scale);
     return m_painter;
 }
 
@@ -358,8 +360,12 @@ void PainterSurface::fillAndOutline(const QPainterPath& shape, const QColor& out
     const DrawState& s = state();
     switch (s.fillStyle) {
     case FillStyle::Solid:
-        p.fillPath(shape, s.fillColor);
-        break;
+        // Filled, then outlined, in one call.
+        p.setPen(pen(outline));
+        p.setBrush(s.fillColor);
+        p.drawPath(shape);
+        p.setBrush(Qt::NoBrush);
+        return;
     case FillStyle::Transparent:
         break; // really empty: what lies behind shows
     default:
