@@ -277,20 +277,40 @@ HatchLines hatchLines(FillStyle style)
             style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross};
 }
 
-// One 8 x 8 tile of a hatch at screen resolution: the dots whose device
-// column, row or diagonal is a multiple of 8, in the colour, the rest clear.
+// The tile of a hatch at screen resolution: the dots whose device column,
+// row or diagonal is a multiple of 8, in the colour, the rest clear. The
+// pattern repeats every 8 dots; the tile is eight repeats wide, because Qt
+// blends a tiled fill one tile width at a time. The last few tiles are kept.
 QBrush hatchTile(FillStyle style, const QColor& color)
 {
+    constexpr int period = 8;
+    constexpr int width = 8 * period;
+    struct Kept {
+        FillStyle style;
+        QRgb rgba;
+        QBrush brush;
+    };
+    thread_local QList<Kept> kept;
+    const QRgb rgba = color.rgba();
+    for (const Kept& k : kept)
+        if (k.style == style && k.rgba == rgba)
+            return k.brush;
     const HatchLines lines = hatchLines(style);
-    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    const QRgb ink = qPremultiply(color.rgba());
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if ((lines.horizontal && y == 0) || (lines.vertical && x == 0) || (lines.up && (x + y) % 8 == 0) ||
-                (lines.down && (x - y + 8) % 8 == 0))
-                tile.setPixel(x, y, ink);
-    return QBrush(tile);
+    QImage tile(width, period, QImage::Format_ARGB32_Premultiplied);
+    const QRgb ink = qPremultiply(rgba);
+    for (int y = 0; y < period; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (lines.horizontal && y == 0) || (lines.vertical && x % period == 0) ||
+                             (lines.up && (x + y) % period == 0) || (lines.down && (x - y + period) % period == 0)
+                         ? ink
+                         : 0u;
+    }
+    constexpr int keep = 8;
+    if (kept.size() == keep)
+        kept.removeFirst();
+    kept.append({style, rgba, QBrush(tile)});
+    return kept.last().brush;
 }
 
 } // namespace
