@@ -224,9 +224,7 @@ QPainter& PainterSurface::painter()
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
     const double k = deviceScale();
-    const QTransform scale = QTransform::fromScale(k, k);
-    if (m_painter.worldTransform() != scale)
-        m_painter.setWorldTransform(scale);
+    m_painter.setWorldTransform(QTransform::fromScale(k, k));
     return m_painter;
 }
 
@@ -380,12 +378,8 @@ void PainterSurface::fillAndOutline(const QPainterPath& shape, const QColor& out
     const DrawState& s = state();
     switch (s.fillStyle) {
     case FillStyle::Solid:
-        // Filled, then outlined, in one call.
-        p.setPen(pen(outline));
-        p.setBrush(s.fillColor);
-        p.drawPath(shape);
-        p.setBrush(Qt::NoBrush);
-        return;
+        p.fillPath(shape, s.fillColor);
+        break;
     case FillStyle::Transparent:
         break; // really empty: what lies behind shows
     default:
