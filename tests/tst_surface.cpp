@@ -89,6 +89,7 @@ private slots:
     void screenHatchOfATallShapeIsOneFill_data();
     void screenHatchOfATallShapeIsOneFill();
     void textStandsBelowAndRightOfTheCursor();
+    void screenTextAgainInAnotherColourOrSize();
     void pdfAndPrinterBackEnds();
     void deviceThatCannotBePaintedOn();
 };
@@ -456,6 +457,44 @@ void TestSurface::textStandsBelowAndRightOfTheCursor()
     QVERIFY(bottom <= 30 + s.textHeight());
     s.setFontSize(24);
     QVERIFY(right <= 20 + s.textWidth(QStringLiteral("HH")));
+}
+
+void TestSurface::screenTextAgainInAnotherColourOrSize()
+{
+    // The same text, drawn again in another colour or size, shows that
+    // colour and size only.
+    ImageSurface s(200, 150, 96);
+    s.setFontName(QStringLiteral("Arial"));
+    const struct {
+        QColor color;
+        double points;
+        int y;
+    } texts[] = {{Qt::red, 10, 5}, {Qt::blue, 10, 45}, {Qt::red, 20, 85}};
+    for (const auto& t : texts) {
+        s.setForeColor(t.color);
+        s.setFontSize(t.points);
+        s.setCurrent(20, t.y);
+        s.print({"Kq7"});
+    }
+    const QImage& image = s.image();
+    auto inkRows = [&image](int fromY, int toY, const QColor& color) {
+        int rows = 0;
+        for (int y = fromY; y < toY; ++y) {
+            bool any = false;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != QColor(Qt::white) && c != color)
+                    return -1; // ink of another colour
+                any = any || c == color;
+            }
+            rows += any;
+        }
+        return rows;
+    };
+    const int small = inkRows(0, 40, Qt::red);
+    QVERIFY(small > 5);
+    QCOMPARE(inkRows(40, 80, Qt::blue), small);
+    QVERIFY(inkRows(80, 150, Qt::red) > small * 3 / 2);
 }
 
 void TestSurface::pdfAndPrinterBackEnds()

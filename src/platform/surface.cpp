@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <cmath>
@@ -494,6 +495,16 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
     // like a screen font and drawing it again leaves it as it was.
     constexpr int coverage = 96; // of 255
     const QPointF offset(origin.x() - std::floor(origin.x()) + 1, origin.y() - std::floor(origin.y()) + 1);
+    // The same text in the same font, colour and place within a dot gives
+    // the same layer: the screens draw their texts again at every
+    // activation, so the last layers are kept.
+    const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(color.rgb(), 16) + QChar(0) +
+                        QString::number(offset.x(), 'g', 17) + QChar(0) + QString::number(offset.y(), 'g', 17) +
+                        QChar(0) + QString::number(m_device->logicalDpiX()) + QChar(0) +
+                        QString::number(m_device->logicalDpiY());
+    thread_local QHash<QString, QImage> kept;
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
     QImage layer(int(std::ceil(metrics.horizontalAdvance(text) + metrics.maxWidth())) + 3,
                  int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
     layer.setDotsPerMeterX(int(std::lround(m_device->logicalDpiX() / 0.0254)));
@@ -512,6 +523,10 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
         for (int col = 0; col < layer.width(); ++col)
             line[col] = qAlpha(line[col]) >= coverage ? ink : 0u;
     }
+    constexpr int keep = 256;
+    if (kept.size() >= keep)
+        kept.clear();
+    kept.insert(key, layer);
     return layer;
 }
 
