@@ -217,7 +217,7 @@ void TestBasics::fileFilters()
     const QStringList f = nameFiltersFromPipes(QStringLiteral("rlb-bestanden (*.rlb)|*.rlb||"));
     QCOMPARE(f, QStringList{QStringLiteral("rlb-bestanden (*.rlb) (*.[rR][lL][bB])")});
     QCOMPARE(nameFiltersFromPipes(QStringLiteral("RTF Files|*.RTF|All Files|*.*")),
-             (QStringList{QStringLiteral("RTF Files (*.[rR][tT][fF])"), QStringLiteral("All Files (*.*)")}));
+             (QStringList{QStringLiteral("RTF Files (*.[rR][tT][fF])"), QStringLiteral("All Files (*)")}));
 }
 
 void TestBasics::fonts()

@@ -159,7 +159,7 @@ void TestDialogs::printSetupOffersNoFile()
         QPushButton* help = helpButton(dialog);
         QVERIFY(help);
         help->click();
-        QCOMPARE(helpTitle(), QStringLiteral("Printer instellen"));
+        QCOMPARE(helpTitle(), QStringLiteral("Bestand openen of printer instellen"));
         checked = true;
     });
     QVERIFY(!ui().printSetup(request, &printer));

@@ -1,6 +1,8 @@
 // The rich text reader: what text, paragraphs and formats a document gets.
 #include "platform/richtextbox.h"
+#include "platform/plaintext.h"
 #include "platform/rtfreader.h"
+#include "platform/rtfwriter.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -48,6 +50,11 @@ private slots:
     void tabStopsFromTheMargin();
     void refusesWhatIsNoRichText();
     void deepNestingAndBrokenInputFinish();
+    void wordProcessorFiles_data();
+    void wordProcessorFiles();
+    void writerRoundTrip();
+    void plainTextEncodings_data();
+    void plainTextEncodings();
 };
 
 void TestRtfReader::paragraphsAndText_data()
@@ -174,6 +181,121 @@ void TestRtfReader::deepNestingAndBrokenInputFinish()
         QVERIFY(readRtf(broken, &doc));
     QVERIFY(readRtf("{\\rtf1 a{\\b b", &doc));
     QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
+}
+
+void TestRtfReader::wordProcessorFiles_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("paragraphs");
+    // The form word processors write: a generator, a style sheet, document
+    // information, list tables, fields, pictures with binary data, a table.
+    QTest::newRow("word processor")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1043{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+                      "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+                      "{\\*\\generator Riched20 10.0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\author X}}"
+                      "{\\*\\listtable{\\list\\listid1}}\\viewkind4\\uc1\\pard\\sa200\\sl276\\slmult1\\f0\\fs22 "
+                      "Kop {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} na\\par "
+                      "{\\pict\\pngblip\\bin4 {{{{}beeld\\par "
+                      "{\\header kop}{\\footnote voet}\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row "
+                      "\\page na de pagina\\par}")
+        << QStringList{"Kop link na", "beeld", "a\tb\t", "", "na de pagina"};
+    QTest::newRow("code pages")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset238 X;}}"
+                      "\\'c0\\'e1 {\\f1 \\'61\\'62} {\\f2 \\'b9} \\uc2\\u8364\\'3f\\'3f.}")
+        << QStringList{QString::fromUtf8("Аб αβ ą €.")};
+}
+
+void TestRtfReader::wordProcessorFiles()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, paragraphs);
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc));
+    QCOMPARE(blocks(doc), paragraphs);
+}
+
+namespace {
+
+// What a document is made of: each paragraph's text and format, each run's
+// text and format.
+QStringList snapshot(const QTextDocument& doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        out << QStringLiteral("P li%1 ri%2 fi%3 sb%4 sa%5 al%6 tabs%7 page%8")
+                   .arg(qRound(bf.leftMargin() * 15))
+                   .arg(qRound(bf.rightMargin() * 15))
+                   .arg(qRound(bf.textIndent() * 15))
+                   .arg(qRound(bf.topMargin() * 15))
+                   .arg(qRound(bf.bottomMargin() * 15))
+                   .arg(int(bf.alignment()))
+                   .arg(bf.tabPositions().size())
+                   .arg(int(bf.pageBreakPolicy()));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            out << QStringLiteral("  '%1' %2 %3 b%4 i%5 u%6 s%7 v%8 %9")
+                       .arg(it.fragment().text(), f.fontFamilies().toStringList().value(0))
+                       .arg(f.fontPointSize())
+                       .arg(f.fontWeight())
+                       .arg(f.fontItalic())
+                       .arg(f.fontUnderline())
+                       .arg(f.fontStrikeOut())
+                       .arg(int(f.verticalAlignment()))
+                       .arg(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name() : QString());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void TestRtfReader::writerRoundTrip()
+{
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1\\ansi\\deff0\\deftab567{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1 Tahoma;}}"
+                    "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
+                    "\\pard\\li400\\plain\\f0\\fs25 Naam \\tab : {\\cf1\\b Kop} {\\i schuin}{\\ul onder}\\par"
+                    "\\pard\\qc\\sb120\\sa60\\ri300\\fi-200\\tx1000\\tx3000 {\\f1\\fs30\\strike midden}\\line ook\\par"
+                    "\\par{\\cf2 Zo\\'eb \\{x\\} \\\\ \\u321?\\~ {\\super 2}{\\sub 3}}\\page na\\par}",
+                    &doc));
+    const QByteArray written = writeRtf(doc);
+    for (char c : written)
+        QVERIFY(quint8(c) < 0x80);
+    QVERIFY(written.contains("\\fonttbl{\\f0\\fnil MS Sans Serif;}{\\f1\\fnil Tahoma;}"));
+    QVERIFY(written.contains("\\fs25"));
+    QTextDocument again;
+    QVERIFY(readRtf(written, &again));
+    QCOMPARE(snapshot(again), snapshot(doc));
+    QCOMPARE(writeRtf(again), written);
+
+    // An empty document and one ending in an empty paragraph keep their paragraphs.
+    for (const char* text : {"{\\rtf1 }", "{\\rtf1 a\\par\\par}"}) {
+        QVERIFY(readRtf(text, &doc));
+        QVERIFY(readRtf(writeRtf(doc), &again));
+        QCOMPARE(blocks(again), blocks(doc));
+    }
+}
+
+void TestRtfReader::plainTextEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\nb") << QString::fromUtf8("Zoë\nb");
+    QTest::newRow("UTF-8 without") << QByteArray("Zo\xC3\xAB\nb\rc") << QString::fromUtf8("Zoë\nb\nc");
+    QTest::newRow("Windows-1252") << QByteArray("Zo\xEB \x80") << QString::fromUtf8("Zoë €");
+}
+
+void TestRtfReader::plainTextEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodePlainText(bytes), text);
+    const QByteArray written = encodePlainText(text);
+    QCOMPARE(decodePlainText(written), text);
+    QVERIFY(!written.contains('?'));
+    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), false); // every character fits Windows-1252
+    QCOMPARE(encodePlainText(QStringLiteral("Ł\nx")), QByteArray("\xEF\xBB\xBF\xC5\x81\r\nx"));
 }
 
 QTEST_MAIN(TestRtfReader)

@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
+#include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
 #include "scores/current_scores.h"
@@ -69,9 +70,10 @@ private slots:
     void layout();
 
 private:
-    Verslag_handplan* open();
-    std::unique_ptr<ScriptedUi> seam;
-    std::unique_ptr<MDIForm1> frame;
+    Verslag_handplan* open() { return fix.open(); }
+    fixture::ReportScreen fix;
+    std::unique_ptr<ScriptedUi>& seam = fix.seam;
+    std::unique_ptr<MDIForm1>& frame = fix.frame;
 };
 
 void TestVerslag::initTestCase()
@@ -82,26 +84,12 @@ void TestVerslag::initTestCase()
 void TestVerslag::init()
 {
     state() = AppState{};
-    seam = std::make_unique<ScriptedUi>();
-    frame = std::make_unique<MDIForm1>();
-    frame->resize(1024, 768);
-    frame->show();
-    frame->activateOnce();
-    frame->tonen_vragenlijstmenu();
+    fix.start();
 }
 
 void TestVerslag::cleanup()
 {
-    frame.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    seam.reset();
-}
-
-Verslag_handplan* TestVerslag::open()
-{
-    frame->toolbar1().setVisible(10, true);
-    frame->toolbar1().click(QStringLiteral("verslag_scherm"));
-    return frame->host().find<Verslag_handplan>(QStringLiteral("Verslag_handplan"));
+    fix.stop();
 }
 
 void TestVerslag::loadComposesTheReport()

@@ -2,8 +2,8 @@
 # Builds each fuzz target with clang (libFuzzer, ASan, UBSan) and runs it on
 # its seed corpus for the number of seconds given (60 unless told), each
 # target for that long: the score-file reader, the report composed from a
-# score file, and the follow-up loader that stores a file's bytes as a
-# measurement. A crash, a hang or a sanitizer report fails.
+# score file, the follow-up loader that stores a file's bytes as a
+# measurement, and the readers of report files. A crash, a hang or a sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -41,7 +41,7 @@ fuzz_target fuzz_scorefile tests/fuzz/corpus tests/fuzz/fuzz_scorefile.cpp "${re
 # The report composed from such a file and read back as rich text: no
 # crash, no hang, no row the rules database does not hold.
 fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
-    tests/fuzz/fuzz_report.cpp "${reader[@]}" src/scores/scoring.cpp \
+    tests/fuzz/fuzz_report.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" src/scores/scoring.cpp \
     src/report/composition.cpp src/report/rules.cpp src/platform/keyedtable.cpp src/platform/rtfreader.cpp \
     src/platform/rtftokens.cpp src/platform/fonts.cpp
 
@@ -50,3 +50,8 @@ fuzz_target fuzz_report tests/fuzz/corpus:tests/fuzz/report \
 fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/fuzz/no_message_boxes.cpp "${reader[@]}" \
     src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
     src/platform/programfolder.cpp
+
+# Report files: any bytes read as rich text and as plain text.
+fuzz_target fuzz_rtf tests/fuzz/rtf \
+    tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
+    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp

@@ -231,8 +231,9 @@ void Reader::text(QByteArrayView bytes)
                     m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
                 m_fontName.clear();
             } else if (quint8(c) >= 0x20) {
+                flushBytes(); // hex bytes before this character come first
                 if (quint8(c) >= 0x80)
-                    m_bytes += c;
+                    m_fontName += fromCp1252(QByteArray(1, c)).toUtf8();
                 else
                     m_fontName += c;
             }

@@ -129,7 +129,7 @@ const QSet<QByteArray>& skippedDestinations()
         "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "listtable", "listoverridetable", "fldinst", "themedata",
         "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl",
-        "pgdsctbl", "background", "nonshppict", "shpinst", "xe", "tc", "txe", "pn", "pntext", "listtext", "annotation",
+        "pgdsctbl", "background", "nonshppict", "shpinst", "xe", "tc", "txe", "pn", "annotation",
         "atnid", "atnauthor", "private", "userprops", "docvar", "mmathPr", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
         "ftncn", "aftncn", "comment", "title", "author", "operator", "keywords", "subject", "doccomm", "bkmkstart",
         "bkmkend", "protusertbl", "fchars", "lchars", "wgrffmtfilter"};

@@ -35,10 +35,11 @@ public:
 
 private:
     int font(const QTextCharFormat& f);
-    int color(const QTextCharFormat& f);
+    int color(const QTextCharFormat& f, bool background = false);
     QByteArray charWords(const QTextCharFormat& f);
     QByteArray paragraphWords(const QTextBlock& block);
     static QByteArray escaped(const QString& text);
+    static QByteArray escapedName(const QString& name);
 
     const QTextDocument& m_doc;
     QStringList m_fonts;
@@ -56,11 +57,12 @@ int Writer::font(const QTextCharFormat& f)
     return int(i);
 }
 
-int Writer::color(const QTextCharFormat& f)
+int Writer::color(const QTextCharFormat& f, bool background)
 {
-    if (!f.hasProperty(QTextFormat::ForegroundBrush))
+    const int property = background ? QTextFormat::BackgroundBrush : QTextFormat::ForegroundBrush;
+    if (!f.hasProperty(property) || f.brushProperty(property).style() == Qt::NoBrush)
         return 0;
-    const QColor c = f.foreground().color().toRgb();
+    const QColor c = f.brushProperty(property).color().toRgb();
     qsizetype i = m_colors.indexOf(c);
     if (i < 0) {
         m_colors << c;
@@ -88,6 +90,8 @@ QByteArray Writer::charWords(const QTextCharFormat& f)
         w += "\\sub";
     if (const int c = color(f))
         w += "\\cf" + QByteArray::number(c);
+    if (const int c = color(f, true))
+        w += "\\cb" + QByteArray::number(c);
     return w;
 }
 
@@ -114,6 +118,28 @@ QByteArray Writer::paragraphWords(const QTextBlock& block)
     for (const QVariant& t : f.property(kRtfTabStopsProperty).toList())
         w += "\\tx" + QByteArray::number(t.toInt());
     return w;
+}
+
+QByteArray Writer::escapedName(const QString& name)
+{
+    // In the font table only characters and \'hh are read; ";" ends a name.
+    QByteArray out;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == ';' || u < 0x20)
+            continue;
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (cp1252Holds(c)) {
+            out += "\\'" + toCp1252(QString(c)).toHex();
+        } else {
+            out += '?';
+        }
+    }
+    return out;
 }
 
 QByteArray Writer::escaped(const QString& text)
@@ -153,19 +179,39 @@ QByteArray Writer::write()
                                                                                                 : "\\par\r\n";
         first = false;
         body += paragraphWords(block) + charWords(block.charFormat()) + ' ';
+        // One group per run of text written alike.
+        QByteArray words;
+        QString text;
+        const auto flush = [&] {
+            if (!text.isEmpty())
+                body += '{' + words + ' ' + escaped(text) + '}';
+            text.clear();
+        };
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid())
-                body += '{' + charWords(fragment.charFormat()) + ' ' + escaped(fragment.text()) + '}';
+            if (!fragment.isValid())
+                continue;
+            const QByteArray these = charWords(fragment.charFormat());
+            if (these != words)
+                flush();
+            words = these;
+            text += fragment.text();
         }
+        flush();
     }
+
+    // The reader takes text after the last \par as the last paragraph, and a
+    // final \par as the end of the one before it: an empty last paragraph is
+    // ended by a \par of its own.
+    if (m_doc.lastBlock().length() <= 1)
+        body += "\\par";
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab";
     const QVariant tab = m_doc.property(kRtfDefaultTabProperty);
     out += QByteArray::number(tab.isValid() ? tab.toInt() : kDefaultTabTwips);
     out += "{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(m_fonts.at(i)) + ";}";
+        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escapedName(m_fonts.at(i)) + ";}";
     out += "}\r\n{\\colortbl;";
     for (const QColor& c : std::as_const(m_colors))
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"

@@ -190,8 +190,11 @@ void PainterSurface::newPage()
 
 void PainterSurface::doDocument(const QTextDocument& doc, const QRectF& part, double x, double y)
 {
+    // The document is laid out in pixels at 96 dots per inch: drawn in
+    // device dots, scaled to its true size.
     QPainter& p = painter();
     p.save();
+    p.resetTransform();
     const double scale = deviceScale() * unitsPerInch() / 96.0; // device dots per document pixel
     p.translate(x * deviceScale(), y * deviceScale());
     p.scale(scale, scale);

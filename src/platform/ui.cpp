@@ -96,7 +96,8 @@ QStringList nameFiltersFromPipes(const QString& filter)
             continue;
         QStringList patterns;
         for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns << caseFreePattern(p.trimmed());
+            // "*.*" is every file, with or without a dot in its name.
+            patterns << (p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : caseFreePattern(p.trimmed()));
         // Qt reads the patterns from the last brackets, which the dialog
         // hides; the description before them shows whole, as given.
         out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');

@@ -517,6 +517,12 @@ void Verslag_handplan::keyUp(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+void Verslag_handplan::SubStrD(const QString& source, const QString& DelimL, const QString& DelimR, QString* inner,
+                               int* position)
+{
+    report::zoeken_tekst_tussen(source, DelimL, DelimR, inner, position);
+}
+
 void Verslag_handplan::help()
 {
     showHelp(QStringLiteral("rlv-help-bm.hlp"), 490);

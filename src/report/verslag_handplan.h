@@ -51,6 +51,10 @@ public:
     // offered for saving (Ja saves, Nee drops it, Annuleren stays).
     void sluiten();
 
+    // The form's public name for zoeken_tekst_tussen.
+    static void SubStrD(const QString& source, const QString& DelimL, const QString& DelimR, QString* inner,
+                        int* position);
+
     // The format state follows the selection.
     void selectionChanged();
     // Sentence and word selection keys.

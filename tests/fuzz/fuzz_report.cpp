@@ -7,29 +7,14 @@
 #include "scores/scorefile.h"
 #include "scores/scoring.h"
 
-#include <QGuiApplication>
+#include "offscreen_app.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-// The scoring module can warn with a message box; the target links no
-// widgets, so the box answers OK at once.
-namespace rlv::platform {
-int MsgBox(const QString&, int, const QString&)
-{
-    return 1;
-}
-} // namespace rlv::platform
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

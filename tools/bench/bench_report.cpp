@@ -1,9 +1,19 @@
-// Speed of the report: composing it from the shipped rules database, and
-// opening the editor until the report is painted, beside a bare Qt text
-// edit painting the same document. Prints the figures; not a test.
+// Speed of the report, each figure beside bare Qt doing the same:
+//   - composing the report from the shipped rules database, and opening the
+//     editor until the report is painted (beside a bare text edit painting
+//     the same document);
+//   - opening and showing a 4 MB rich text file of 20,000 formatted
+//     paragraphs, and saving it (beside Qt building the same document
+//     itself with its cursor, and writing it as HTML);
+//   - printing a 20-page report to PDF (beside QTextDocument::print).
+// Prints the figures; not a test.
 //
 //   build/tools/rlv_bench_report [rounds]
+#include "platform/printer.h"
 #include "platform/programfolder.h"
+#include "platform/rtfwriter.h"
+#include "printing/print_service.h"
+#include "report/richtextprint.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
 #include "report/composition.h"
@@ -14,6 +24,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -57,6 +72,52 @@ void outstandingChild()
     for (int item = 1; item <= 16; ++item)
         s.answers.antwoorden_B1[size_t(item)] = 2;
     s.statusvlaggen[flag::scores_in_geheugen] = 1;
+}
+
+// A long document built with Qt's own cursor: paragraphs with an indent,
+// a tab, a red bold heading word, an italic run and accented text.
+void buildLongDocument(QTextDocument* doc, int paragraphs)
+{
+    QTextCursor c(doc);
+    QTextCharFormat body;
+    body.setFontFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    body.setFontPointSize(12.5);
+    QTextCharFormat heading = body;
+    heading.setFontWeight(QFont::Bold);
+    heading.setForeground(QColor(255, 0, 0));
+    QTextCharFormat italic = body;
+    italic.setFontItalic(true);
+    QTextBlockFormat indented;
+    indented.setLeftMargin(400 / 15.0);
+    for (int i = 0; i < paragraphs; ++i) {
+        if (i > 0)
+            c.insertBlock(indented, body);
+        else
+            c.setBlockFormat(indented);
+        c.insertText(QStringLiteral("Kop %1").arg(i), heading);
+        c.insertText(QStringLiteral("\tHet kind neemt in de groep de leiding; "), body);
+        c.insertText(QStringLiteral("de opvoeder reageert daar duidelijk op, "), italic);
+        c.insertText(QStringLiteral("zodat het gedrag in stand blijft."), body);
+    }
+}
+
+int pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray pdf = f.readAll();
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        pages += pdf.mid(at + 11, 1) != "s";
+    return pages;
+}
+
+void show(QTextEdit& edit)
+{
+    edit.resize(650, 700);
+    edit.show();
+    edit.viewport()->grab();
 }
 
 } // namespace
@@ -110,10 +171,71 @@ int main(int argc, char* argv[])
         edit.viewport()->grab();
     });
 
+    // A 4 MB rich text file of 20,000 paragraphs, opened and shown.
+    QTemporaryDir dir;
+    QTextDocument built;
+    buildLongDocument(&built, 20000);
+    const QByteArray longRtf = platform::writeRtf(built);
+    const QString longFile = dir.filePath(QStringLiteral("lang.rtf"));
+    {
+        QFile f(longFile);
+        f.open(QIODevice::WriteOnly);
+        f.write(longRtf);
+    }
+    const int slowRounds = std::max(1, rounds / 5);
+    const double openOurs = medianMs(slowRounds, [&] {
+        platform::RichTextBox box;
+        box.loadFile(longFile, true);
+        show(box);
+    });
+    const double openQt = medianMs(slowRounds, [&] {
+        QTextEdit edit;
+        buildLongDocument(edit.document(), 20000);
+        show(edit);
+    });
+    platform::RichTextBox longBox;
+    longBox.loadFile(longFile, true);
+    const double saveOurs = medianMs(slowRounds, [&] { longBox.saveFile(dir.filePath(QStringLiteral("uit.rtf")), true); });
+    const double saveQt = medianMs(slowRounds, [&] {
+        QSaveFile f(dir.filePath(QStringLiteral("uit.html")));
+        f.open(QIODevice::WriteOnly);
+        f.write(longBox.document()->toHtml().toUtf8());
+        f.commit();
+    });
+
+    // A report of 20 pages printed to PDF.
+    QTextDocument twenty;
+    buildLongDocument(&twenty, 520);
+    platform::RichTextBox reportBox;
+    reportBox.setTextRTF(QByteArrayView(platform::writeRtf(twenty)));
+    printing::setPdfFolder(dir.path());
+    const double printOurs = medianMs(slowRounds, [&] {
+        report::PrintRichTextBox(reportBox, 1000, 750, 900, 750);
+    });
+    const double printQt = medianMs(slowRounds, [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
+        twenty.print(&printer);
+    });
+    const QString printedPdf = printing::lastPdfFile();
+    printing::setPdfFolder(QString());
+
     std::printf("%-44s %10s\n", "rounds", qPrintable(QString::number(rounds)));
     std::printf("%-44s %10.3f ms (goal: under 5 ms)\n", "composing the report (453-row database)", compose);
     std::printf("%-44s %10.3f ms\n", "entry to painted report (Verslag_handplan)", entry);
     std::printf("%-44s %10.3f ms\n", "bare QTextEdit: setHtml, show, paint", bare);
     std::printf("%-44s %10.2f x (goal: at most 2)\n", "ratio", entry / bare);
+    std::printf("\n%-44s %10.1f MB, %d paragraphs\n", "long rich text file", longRtf.size() / 1e6, built.blockCount());
+    std::printf("%-44s %10.1f ms\n", "open and show (RichTextBox, our reader)", openOurs);
+    std::printf("%-44s %10.1f ms\n", "bare Qt: build with QTextCursor and show", openQt);
+    std::printf("%-44s %10.2f x (goal: at most 2)\n", "ratio", openOurs / openQt);
+    std::printf("%-44s %10.1f ms (goal: faster than opening)\n", "save as rich text (our writer)", saveOurs);
+    std::printf("%-44s %10.1f ms\n", "bare Qt: save as HTML", saveQt);
+    std::printf("\n%-44s %10d pages\n", "report printed to PDF", pdfPages(printedPdf));
+    std::printf("%-44s %10.1f ms\n", "PrintRichTextBox", printOurs);
+    std::printf("%-44s %10.1f ms\n", "bare Qt: QTextDocument::print", printQt);
+    std::printf("%-44s %10.2f x (goal: at most 2)\n", "ratio", printOurs / printQt);
     return 0;
 }

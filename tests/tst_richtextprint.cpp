@@ -1,0 +1,254 @@
+// Printing the rich text box page by page: where the text goes on the
+// paper, how it is cut into pages, and what a failed job leaves.
+#include "platform/programfolder.h"
+#include "platform/richtextbox.h"
+#include "platform/surface.h"
+#include "platform/scriptedui.h"
+#include "printing/print_service.h"
+#include "report/richtextprint.h"
+#include "report_screen_fixture.h"
+#include "scores/current_scores.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace rlv;
+using namespace rlv::report;
+
+namespace {
+
+// A document of n one-line paragraphs in a pinned font, laid out.
+std::unique_ptr<QTextDocument> lines(int n, double* lineHeight)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(0);
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(20);
+    doc->setDefaultFont(font);
+    QStringList text;
+    for (int i = 0; i < n; ++i)
+        text << QStringLiteral("regel %1").arg(i + 1);
+    doc->setPlainText(text.join(QLatin1Char('\n')));
+    doc->setTextWidth(400);
+    doc->documentLayout();
+    *lineHeight = doc->begin().layout()->lineAt(0).height();
+    return doc;
+}
+
+int pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(f.readAll());
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    int n = 0;
+    for (auto m = page.globalMatch(text); m.hasNext(); m.next())
+        ++n;
+    return n;
+}
+
+// Where each word starts, in twips from the paper's left edge, as a PDF
+// reader finds it.
+QHash<QString, double> wordStarts(const QString& pdf)
+{
+    QHash<QString, double> starts;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return starts;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        if (!starts.contains(w.captured(2)))
+            starts.insert(w.captured(2), w.captured(1).toDouble() * 20);
+    }
+    return starts;
+}
+
+} // namespace
+
+class TestRichTextPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void drawRectangle_data();
+    void drawRectangle();
+    void pagesForLines_data();
+    void pagesForLines();
+    void pageBreakStartsAPage();
+    void printedOnPaper();
+    void failedJobSetsNoFlag();
+
+private:
+    fixture::ReportScreen fix;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestRichTextPrint::initTestCase()
+{
+    platform::setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+}
+
+void TestRichTextPrint::init()
+{
+    state() = AppState{};
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    fix.start();
+    folder = std::make_unique<QTemporaryDir>();
+    printing::setPdfFolder(folder->path());
+}
+
+void TestRichTextPrint::cleanup()
+{
+    printing::setPdfFolder(QString());
+    fix.stop();
+}
+
+void TestRichTextPrint::drawRectangle_data()
+{
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<QSizeF>("offset");
+    QTest::addColumn<QRectF>("draw");
+    QTest::newRow("quarter inch offsets") << QSizeF(12240, 15840) << QSizeF(360, 360)
+                                          << QRectF(QPointF(640, 390), QPointF(12240 - 900 - 360, 15840 - 750 - 360));
+    QTest::newRow("no offsets") << QSizeF(11906, 16838) << QSizeF(0, 0)
+                                << QRectF(QPointF(1000, 750), QPointF(11906 - 900, 16838 - 750));
+    QTest::newRow("landscape, uneven offsets") << QSizeF(16838, 11906) << QSizeF(240, 180)
+                                               << QRectF(QPointF(760, 570), QPointF(16838 - 900 - 240, 11906 - 750 - 180));
+}
+
+void TestRichTextPrint::drawRectangle()
+{
+    QFETCH(QSizeF, paper);
+    QFETCH(QSizeF, offset);
+    QFETCH(QRectF, draw);
+    QCOMPARE(report::drawRectangle(paper, offset, kEditorMargins), draw);
+}
+
+void TestRichTextPrint::pagesForLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<double>("pageLines"); // the page height in lines
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty box") << 0 << 10.0 << 1;
+    QTest::newRow("one line") << 1 << 10.0 << 1;
+    QTest::newRow("a full page") << 10 << 10.0 << 1;
+    QTest::newRow("one more") << 11 << 10.0 << 2;
+    QTest::newRow("25 lines") << 25 << 10.5 << 3;
+    QTest::newRow("lines taller than the page") << 3 << 0.5 << 3;
+}
+
+void TestRichTextPrint::pagesForLines()
+{
+    QFETCH(int, lines);
+    QFETCH(double, pageLines);
+    QFETCH(int, pages);
+    double h = 0;
+    const auto doc = ::lines(lines, &h);
+    const QList<QRectF> cut = cutIntoPages(*doc, pageLines * h);
+    QCOMPARE(cut.size(), pages);
+    // The pages follow each other without a gap or an overlap (but for
+    // what a line taller than the page loses).
+    for (qsizetype i = 1; i < cut.size() && pageLines >= 1; ++i)
+        QCOMPARE(cut[i].top(), cut[i - 1].top() + std::min(cut[i - 1].height(), cut[i].top() - cut[i - 1].top()));
+    for (const QRectF& page : cut)
+        QVERIFY(page.height() <= pageLines * h + 0.001);
+
+    // Each page shows its lines whole, every line once.
+    platform::RecordingSurface surface(1440, 12000, 16000);
+    for (const QRectF& page : cut)
+        surface.document(*doc, page, 0, 0);
+    QStringList drawn;
+    for (const auto& call : surface.calls())
+        if (!call.text.isEmpty())
+            drawn << call.text.split(QLatin1Char('\n'));
+    if (pageLines >= 1)
+        QCOMPARE(drawn, doc->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+}
+
+void TestRichTextPrint::pageBreakStartsAPage()
+{
+    platform::RichTextBox box;
+    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1 een\\par twee\\page drie\\par}")));
+    QTextDocument* doc = box.document();
+    doc->setDocumentMargin(0);
+    doc->setTextWidth(500);
+    doc->documentLayout();
+    const QList<QRectF> cut = cutIntoPages(*doc, 1000);
+    QCOMPARE(cut.size(), 2);
+}
+
+void TestRichTextPrint::printedOnPaper()
+{
+    Verslag_handplan* editor = fix.open();
+    QVERIFY(editor);
+    platform::RichTextBox* box = editor->richTextBox();
+    QStringList many;
+    for (int i = 0; i < 70; ++i)
+        many << QStringLiteral("\\\\par regel%1").arg(i);
+    QVERIFY(box->setTextRTF(QStringLiteral("{\\rtf1\\deftab720{\\fonttbl{\\f0 MS Sans Serif;}}\\f0\\fs24 Links\\tab Tab"
+                                           "\\par\\li400 Ingesprongen\\tab Tweede")
+                            + many.join(QString()).replace(QLatin1String("\\\\"), QLatin1String("\\")) + QStringLiteral("}")));
+    fix.seam->printSetupAnswers.push_back(true);
+    editor->printen();
+    QVERIFY2(fix.seam->messages.size() <= 1, qPrintable(fix.seam->messages.value(0).text)); // the folder is named once
+    QCOMPARE(state().statusvlaggen[flag::verslag_uitgeprint], Integer(1));
+    const QString pdf = printing::lastPdfFile();
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(pdfPages(pdf), 2);
+
+    // An empty box prints one page.
+    editor->nieuw();
+    QVERIFY(PrintRichTextBox(*box, 1000, 750, 900, 750));
+    QCOMPARE(pdfPages(printing::lastPdfFile()), 1);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the positions on paper are not read back");
+    const QHash<QString, double> starts = wordStarts(pdf);
+    QVERIFY(std::abs(starts.value(QStringLiteral("Links")) - 1000) <= 20);
+    QVERIFY(std::abs(starts.value(QStringLiteral("Ingesprongen")) - 1400) <= 20);
+    QVERIFY(std::abs(starts.value(QStringLiteral("Tab")) - 1720) <= 20); // one tab stop of 720 on
+    // The indented line's stops are still every 720 from the margin: the
+    // third, as "Ingesprongen" ends between 1440 and 2160.
+    QVERIFY(std::abs(starts.value(QStringLiteral("Tweede")) - (1000 + 3 * 720)) <= 20);
+}
+
+void TestRichTextPrint::failedJobSetsNoFlag()
+{
+    Verslag_handplan* editor = fix.open();
+    QVERIFY(editor);
+    // A folder that cannot be made: the print service's one message.
+    QFile plain(folder->filePath(QStringLiteral("bestand")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    printing::setPdfFolder(plain.fileName() + QStringLiteral("/afdrukken"));
+    fix.seam->clearRecords();
+    editor->printen();
+    QCOMPARE(fix.seam->messages.size(), 1);
+    QVERIFY(fix.seam->messages[0].text.startsWith(QLatin1String("De pagina kon niet worden afgedrukt")));
+    QCOMPARE(state().statusvlaggen[flag::verslag_uitgeprint], Integer(0));
+
+    // Margins that leave nothing to print on.
+    printing::setPdfFolder(folder->path());
+    fix.seam->clearRecords();
+    QVERIFY(!PrintRichTextBox(*editor->richTextBox(), 9000, 750, 9000, 750));
+    QCOMPARE(fix.seam->messages.size(), 1);
+    QVERIFY(fix.seam->messages[0].text.startsWith(QLatin1String("De pagina kon niet worden afgedrukt")));
+    QVERIFY(QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
+QTEST_MAIN(TestRichTextPrint)
+#include "tst_richtextprint.moc"

@@ -1,0 +1,525 @@
+// The report editor's commands: menus and toolbar, format state, keys,
+// report files and closing.
+#include "platform/basics.h"
+#include "platform/programfolder.h"
+#include "platform/richtextbox.h"
+#include "platform/scriptedui.h"
+#include "report_screen_fixture.h"
+#include "report/composition.h"
+#include "report/verslag_handplan.h"
+#include "scores/current_scores.h"
+#include "shell/mainwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <memory>
+
+using namespace rlv;
+using namespace rlv::platform;
+
+namespace {
+
+const QString kText = QStringLiteral("Een zin. Twee: de tweede zin? Drie!");
+
+QTextCharFormat formatAt(RichTextBox* box, int position)
+{
+    QTextCursor c(box->document());
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+
+void select(RichTextBox* box, int from, int to)
+{
+    QTextCursor c = box->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+FileDialogResult chosen(const QString& path)
+{
+    return {true, path, QFileInfo(path).fileName()};
+}
+
+} // namespace
+
+class TestVerslagEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menusAndToolbar();
+    void fileTypeRule_data();
+    void fileTypeRule();
+    void formatState_data();
+    void formatState();
+    void mixedSelectionKeepsTheMark();
+    void keys_data();
+    void keys();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void openAndSaveErrorsKeepTheText();
+    void savedReportOpensTheSame();
+    void closingAsksWhenChanged_data();
+    void closingAsksWhenChanged();
+    void clipboardIsPlainText();
+
+private:
+    Verslag_handplan* open() { return fix.open(); }
+    void typeText(const QString& text);
+    fixture::ReportScreen fix;
+    std::unique_ptr<ScriptedUi>& seam = fix.seam;
+    std::unique_ptr<MDIForm1>& frame = fix.frame;
+    Verslag_handplan* editor = nullptr;
+    QTemporaryDir dir;
+};
+
+void TestVerslagEditor::initTestCase()
+{
+    setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+}
+
+void TestVerslagEditor::init()
+{
+    state() = AppState{};
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    for (int s = 1; s <= 8; ++s) {
+        state().scores.scores_A[size_t(s)] = 8;
+        state().scores.scores_B[size_t(s)] = 8;
+        state().answers.antwoorden_B2[size_t(s)] = 5;
+    }
+    fix.start();
+    editor = open();
+    QVERIFY(editor);
+}
+
+void TestVerslagEditor::cleanup()
+{
+    fix.stop();
+}
+
+void TestVerslagEditor::typeText(const QString& text)
+{
+    editor->richTextBox()->setText(text);
+    editor->richTextBox()->document()->setModified(false);
+}
+
+void TestVerslagEditor::menusAndToolbar()
+{
+    QStringList menus;
+    for (QMenu* m : editor->menus())
+        menus << m->objectName() + QLatin1Char('=') + m->title();
+    QCOMPARE(menus, (QStringList{"FileMenu=&Bestand", "EditMenu=Be&werken", "FormatMenu=&Opmaak", "verslag_help=&Help"}));
+    QStringList items;
+    for (QAction* a : editor->menus().first()->actions())
+        items << a->objectName() + QLatin1Char('=') + a->text();
+    QCOMPARE(items, (QStringList{"FileNew=Nieuw", "FileOpen=Openen...", "FileSaveAs=Opslaan als...", "fileprint=Printen",
+                                 "streep9=", "FileExit=Afsluiten"}));
+    QCOMPARE(editor->popupMenu(), editor->menus().first());
+
+    ToolbarModel& t = editor->toolbar();
+    QCOMPARE(t.count(), 25);
+    QStringList keys;
+    for (int i = 1; i <= 25; ++i)
+        keys << (t.style(i) == ButtonStyle::Separator ? QStringLiteral("-") : t.key(i));
+    QCOMPARE(keys.join(QLatin1Char(' ')),
+             QStringLiteral("verslag_annuleer - - verslag_printen verslag_printen_2 verslag_bewaren verslag_laden - - "
+                            "verslag_copy verslag_cut verslag_paste verslag_select - - - - verslag_font verslag_bold "
+                            "verslag_italic verslag_underline verslag_regular - - verslag_help"));
+    QCOMPARE(t.tooltip(1), QStringLiteral(" sluiten  "));
+    QCOMPARE(t.tooltip(10), QStringLiteral(" kopiëren "));
+    QCOMPARE(t.tooltip(18), QStringLiteral(" lettertype..."));
+    for (int i : {19, 20, 21})
+        QCOMPARE(t.style(i), ButtonStyle::Check);
+    QVERIFY(!t.visible(5));
+    t.setVisible(5, true);
+    const QString before = editor->richTextBox()->text();
+    QVERIFY(t.click(5)); // inert
+    QVERIFY(seam->printSetups.isEmpty() && seam->messages.isEmpty());
+    QCOMPARE(editor->richTextBox()->text(), before);
+
+    t.click(QStringLiteral("verslag_help"));
+    editor->item(QStringLiteral("verslag_help2"))->trigger();
+    emit editor->headingList()->itemDoubleClicked(editor->headingList()->item(0));
+    QCOMPARE(seam->helps.size(), 3);
+    QCOMPARE(seam->helps[0].file, QStringLiteral("rlv-help-bm.hlp"));
+    QCOMPARE(seam->helps[0].context, 490);
+    QCOMPARE(seam->helps[1].context, 490);
+    QCOMPARE(seam->helps[2].file, QStringLiteral("rlv-help.hlp"));
+    QCOMPARE(seam->helps[2].context, 102);
+}
+
+void TestVerslagEditor::fileTypeRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("a.rtf") << "a.rtf" << true;
+    QTest::newRow("a.RtF") << "a.RtF" << true;
+    QTest::newRow("a.txt") << "a.txt" << false;
+    QTest::newRow("a.doc") << "a.doc" << false;
+    QTest::newRow("xrtf") << "xrtf" << true;
+    QTest::newRow("typed without extension") << "verslag.RTF" << true; // the dialog adds "RTF"
+}
+
+void TestVerslagEditor::fileTypeRule()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, rich);
+    QCOMPARE(isRichTextFileName(name), rich);
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    seam->fileAnswers.push_back(chosen(path));
+    editor->opslaanAls();
+    QCOMPARE(seam->fileDialogs.last().defaultExt, QStringLiteral("RTF"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().startsWith("{\\rtf1"), rich);
+    QVERIFY(seam->messages.isEmpty());
+}
+
+void TestVerslagEditor::formatState_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QString>("command");
+    for (bool selection : {false, true})
+        for (const char* command : {"FormatBold", "FormatItalic", "FormatUnderline", "FormatRegular"})
+            QTest::addRow("%s %s", selection ? "selection" : "no selection", command) << selection << QString::fromLatin1(command);
+}
+
+void TestVerslagEditor::formatState()
+{
+    QFETCH(bool, selection);
+    QFETCH(QString, command);
+    typeText(kText);
+    RichTextBox* box = editor->richTextBox();
+    QTextCursor c = box->textCursor();
+    c.setPosition(4);
+    if (selection)
+        c.setPosition(7, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+    const QHash<QString, int> buttons = {{"FormatBold", 19}, {"FormatItalic", 20}, {"FormatUnderline", 21}};
+    editor->item(command)->trigger();
+    if (command == QLatin1String("FormatRegular")) {
+        for (int b : {19, 20, 21})
+            QVERIFY(!editor->toolbar().pressed(b));
+        for (const char* name : {"FormatBold", "FormatItalic", "FormatUnderline"})
+            QVERIFY(!editor->item(QLatin1String(name))->isChecked());
+        return;
+    }
+    const int button = buttons.value(command);
+    // Empty selection: the button follows the mark; a selection: released.
+    QCOMPARE(editor->toolbar().pressed(button), !selection);
+    // Underline on a selection takes its mark off again.
+    QCOMPARE(editor->item(command)->isChecked(), !(selection && command == QLatin1String("FormatUnderline")));
+    const QTextCharFormat f = selection ? formatAt(box, 5) : box->currentCharFormat();
+    if (command == QLatin1String("FormatBold"))
+        QCOMPARE(f.fontWeight(), int(QFont::Bold));
+    else if (command == QLatin1String("FormatItalic"))
+        QVERIFY(f.fontItalic());
+    else
+        QVERIFY(f.fontUnderline());
+    QVERIFY(!formatAt(box, 1).fontUnderline() && formatAt(box, 1).fontWeight() != QFont::Bold);
+
+    // The same through the toolbar turns it off again.
+    editor->toolbar().click(button);
+    QVERIFY(!editor->toolbar().pressed(button) || command == QLatin1String("FormatUnderline"));
+}
+
+void TestVerslagEditor::mixedSelectionKeepsTheMark()
+{
+    typeText(kText);
+    RichTextBox* box = editor->richTextBox();
+    QTextCursor c = box->textCursor();
+    select(box, 0, 3);
+    editor->vet(); // "Een" bold; the mark stays set, button 19 released
+    QVERIFY(editor->item(QStringLiteral("FormatBold"))->isChecked());
+    select(box, 1, 6); // mixed
+    QVERIFY(editor->item(QStringLiteral("FormatBold"))->isChecked());
+    QVERIFY(editor->toolbar().pressed(19)); // the button matches the mark
+    c.setPosition(5);
+    c.setPosition(7, QTextCursor::KeepAnchor); // not bold
+    box->setTextCursor(c);
+    QVERIFY(!editor->item(QStringLiteral("FormatBold"))->isChecked());
+    QVERIFY(!editor->toolbar().pressed(19));
+
+    // The font command ends silently on mixed font names.
+    QTextCharFormat other;
+    other.setFontFamilies({QStringLiteral("Tahoma")});
+    c.setPosition(10);
+    c.setPosition(14, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(other);
+    select(box, 8, 12);
+    editor->lettertype();
+    QVERIFY(seam->fontDialogs.isEmpty());
+    // One name: the dialog (flags 3) presets it and its choice is taken over.
+    select(box, 10, 12);
+    QFont chosenFont(QStringLiteral("Liberation Serif"));
+    chosenFont.setPointSize(18);
+    chosenFont.setItalic(true);
+    seam->fontAnswers.push_back(chosenFont);
+    editor->lettertype();
+    QCOMPARE(seam->fontDialogs.size(), 1);
+    QCOMPARE(seam->fontDialogs[0].flags, 3L);
+    QCOMPARE(formatAt(box, 10).fontPointSize(), 18.0);
+    QVERIFY(formatAt(box, 10).fontItalic());
+    QCOMPARE(formatAt(box, 10).fontFamilies().toStringList().value(0), QStringLiteral("Liberation Serif"));
+}
+
+void TestVerslagEditor::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("cursor"); // where the insertion point ends (no selection)
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+S second sentence") << int(Qt::Key_S) << ctrl << 15 << " Twee: de tweede zin" << -1;
+    QTest::newRow("Ctrl+S first, at the start") << int(Qt::Key_S) << ctrl << 0 << "Een zin" << -1;
+    QTest::newRow("Ctrl+S last, at the end") << int(Qt::Key_S) << ctrl << int(kText.size()) << "" << -1;
+    QTest::newRow("Ctrl+S third sentence") << int(Qt::Key_S) << ctrl << 32 << " Drie" << -1;
+    QTest::newRow("Ctrl+W a word") << int(Qt::Key_W) << ctrl << 19 << "tweede" << -1;
+    QTest::newRow("Ctrl+W at the start") << int(Qt::Key_W) << ctrl << 0 << "Een" << -1;
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << shift << 10 << "" << 28;
+    QTest::newRow("Ctrl+Shift+W") << int(Qt::Key_W) << shift << 10 << "" << 13;
+    QTest::newRow("Alt+Ctrl+S does nothing") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::AltModifier) << 10 << "" << 10;
+    QTest::newRow("S alone does nothing") << int(Qt::Key_S) << 0 << 10 << "" << 10;
+}
+
+void TestVerslagEditor::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, position);
+    QFETCH(QString, selected);
+    QFETCH(int, cursor);
+    typeText(kText + QStringLiteral("\nnieuwe regel"));
+    RichTextBox* box = editor->richTextBox();
+    QTextCursor c = box->textCursor();
+    c.setPosition(position);
+    box->setTextCursor(c);
+    QTest::keyRelease(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (cursor >= 0) {
+        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(box->textCursor().position(), cursor);
+    } else if (position == int(kText.size())) {
+        // Line ends delimit nothing: the last sentence runs into the next line.
+        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("") + QChar(QChar::ParagraphSeparator) + "nieuwe regel");
+    } else {
+        QCOMPARE(box->textCursor().selectedText(), selected);
+    }
+}
+
+void TestVerslagEditor::cancelChangesNothing_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* c : {"FileOpen", "FileSaveAs", "fileprint", "EditFont"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestVerslagEditor::cancelChangesNothing()
+{
+    QFETCH(QString, command);
+    typeText(kText);
+    seam->printSetupAnswers.push_back(false);
+    const QByteArray before = editor->richTextBox()->textRTF();
+    const QStringList files = QDir(programFolder()).entryList(QDir::Files);
+    QDir::setCurrent(QDir::tempPath());
+    editor->item(command)->trigger();
+    QCOMPARE(editor->richTextBox()->textRTF(), before);
+    QVERIFY(seam->messages.isEmpty());
+    QCOMPARE(state().statusvlaggen[flag::verslag_uitgeprint], Integer(0));
+    QCOMPARE(QDir(programFolder()).entryList(QDir::Files), files);
+    if (command.startsWith(QLatin1String("File"))) {
+        QCOMPARE(QDir::currentPath(), QDir(programFolder()).absolutePath());
+        const FileDialogRequest& r = seam->fileDialogs.last();
+        QCOMPARE(r.filter, QStringLiteral("RTF Files|*.RTF|Text Files|*.TXT|All Files|*.*"));
+        QCOMPARE(r.initialDir, programFolder());
+        QCOMPARE(r.helpFile, QStringLiteral("rlv-help.hlp"));
+        if (command == QLatin1String("FileOpen")) {
+            QCOMPARE(r.title, QStringLiteral("Laden verslag/handelingsplan"));
+            QCOMPARE(r.flags, 2101268L);
+            QCOMPARE(r.helpContext, 500);
+        } else {
+            QCOMPARE(r.title, QStringLiteral("Verslag/handelingsplan opslaan als..."));
+            QCOMPARE(r.flags, 20L);
+            QCOMPARE(r.helpContext, 510);
+        }
+    }
+    if (command == QLatin1String("fileprint"))
+        QCOMPARE(seam->printSetups.last().flags, 2112L);
+}
+
+void TestVerslagEditor::openAndSaveErrorsKeepTheText()
+{
+    typeText(kText);
+    const QString notRich = dir.filePath(QStringLiteral("tekst.rtf"));
+    QFile f(notRich);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("geen rtf");
+    f.close();
+    const QString missing = dir.filePath(QStringLiteral("weg/verslag.rtf"));
+    for (const QString& path : {notRich, missing, dir.path()}) {
+        seam->clearRecords();
+        seam->fileAnswers.push_back(chosen(path));
+        editor->openen();
+        QCOMPARE(seam->messages.size(), 1);
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path);
+        QCOMPARE(seam->messages[0].style, int(vbOKOnly));
+        QCOMPARE(editor->richTextBox()->text(), kText);
+        QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+    }
+    // A save that cannot be written keeps the text and the old file.
+    const QString old = dir.filePath(QStringLiteral("oud.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile o(old);
+    QVERIFY(o.open(QIODevice::WriteOnly));
+    o.write("oude inhoud");
+    o.close();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    for (const QString& path : {missing, old}) {
+        seam->clearRecords();
+        seam->fileAnswers.push_back(chosen(path));
+        editor->opslaanAls();
+        if (path == old && seam->messages.isEmpty())
+            continue; // root may write in a read-only folder
+        QCOMPARE(seam->messages.size(), 1);
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path);
+        QCOMPARE(editor->richTextBox()->text(), kText);
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(o.open(QIODevice::ReadOnly));
+    const QByteArray kept = o.readAll();
+    QVERIFY(kept == "oude inhoud" || kept == kText.toLatin1());
+}
+
+void TestVerslagEditor::savedReportOpensTheSame()
+{
+    RichTextBox* box = editor->richTextBox();
+    const auto snapshot = [box] {
+        QStringList out;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+            QString line = b.text() + QStringLiteral(" | li %1").arg(qRound(b.blockFormat().leftMargin() * 15));
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                line += QStringLiteral(" [%1 %2 %3 %4]")
+                            .arg(f.fontFamilies().toStringList().value(0))
+                            .arg(f.fontPointSize())
+                            .arg(f.fontWeight())
+                            .arg(f.foreground().color().name());
+            }
+            out << line;
+        }
+        return out;
+    };
+    const QStringList composed = snapshot();
+    QVERIFY(composed.join(QLatin1Char('\n')).contains(QLatin1String("[MS Sans Serif 12.5 700 #ff0000]")));
+    const QString path = dir.filePath(QStringLiteral("verslag.rtf"));
+    seam->fileAnswers.push_back(chosen(path));
+    editor->opslaanAls();
+    box->setText(QStringLiteral("iets anders"));
+    seam->fileAnswers.push_back(chosen(path));
+    editor->openen();
+    QVERIFY(seam->messages.isEmpty());
+    QCOMPARE(snapshot(), composed);
+    QVERIFY(!box->document()->isModified());
+
+    // Plain text out and in, in both encodings.
+    for (const QString& text : {QStringLiteral("Zoë en € op\nregel twee"), QStringLiteral("Łucja\nnaam")}) {
+        box->setText(text);
+        const QString plain = dir.filePath(QStringLiteral("verslag.txt"));
+        seam->fileAnswers.push_back(chosen(plain));
+        editor->opslaanAls();
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), text.contains(QChar(0x141))); // Windows-1252 when it fits
+        QVERIFY(bytes.contains("\r\n"));
+        box->setText(QString());
+        seam->fileAnswers.push_back(chosen(plain));
+        editor->openen();
+        QCOMPARE(box->text(), text);
+    }
+}
+
+void TestVerslagEditor::closingAsksWhenChanged_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("unchanged closes at once") << false << 0 << true;
+    QTest::newRow("Nee drops the change") << true << int(vbNo) << true;
+    QTest::newRow("Annuleren stays") << true << int(vbCancel) << false;
+    QTest::newRow("Ja saves, then closes") << true << int(vbYes) << true;
+}
+
+void TestVerslagEditor::closingAsksWhenChanged()
+{
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    if (change)
+        editor->richTextBox()->insertPlainText(QStringLiteral("erbij "));
+    seam->messageAnswers.push_back(answer);
+    const QString path = dir.filePath(QStringLiteral("bewaard.rtf"));
+    QFile::remove(path);
+    seam->fileAnswers.push_back(chosen(path));
+    editor->toolbar().click(QStringLiteral("verslag_annuleer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!frame->host().isLoaded(QStringLiteral("Verslag_handplan")), closed);
+    QCOMPARE(seam->messages.size(), change ? 1 : 0);
+    if (change) {
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Het verslag is gewijzigd. Wijzigingen bewaren?"));
+        QCOMPARE(seam->messages[0].buttons(), int(vbYesNoCancel));
+    }
+    QCOMPARE(QFile::exists(path), answer == vbYes);
+    if (closed)
+        QVERIFY(frame->toolbar1().isEnabled());
+}
+
+void TestVerslagEditor::clipboardIsPlainText()
+{
+    typeText(kText);
+    RichTextBox* box = editor->richTextBox();
+    select(box, 0, 3);
+    editor->vet();
+    editor->kopieren();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Een"));
+    editor->knippen();
+    QCOMPARE(box->text(), kText.mid(3));
+    editor->plakken();
+    QCOMPARE(box->text(), kText);
+    QVERIFY(formatAt(box, 1).fontWeight() != QFont::Bold); // plain text
+
+    // Drops and pastes of HTML bring its text only; rich text goes through the reader.
+    auto* html = new QMimeData;
+    html->setHtml(QStringLiteral("<b>vet</b><img src=x>"));
+    html->setText(QStringLiteral("vet"));
+    QGuiApplication::clipboard()->setMimeData(html);
+    box->moveCursor(QTextCursor::End);
+    box->paste();
+    QVERIFY(box->text().endsWith(QLatin1String("!vet")));
+    QVERIFY(formatAt(box, int(box->text().size()) - 2).fontWeight() != QFont::Bold);
+    auto* rtf = new QMimeData;
+    rtf->setData(QStringLiteral("text/rtf"), "{\\rtf1 {\\b dik}}");
+    QGuiApplication::clipboard()->setMimeData(rtf);
+    box->paste();
+    QVERIFY(box->text().endsWith(QLatin1String("vetdik")));
+    QCOMPARE(formatAt(box, int(box->text().size()) - 2).fontWeight(), int(QFont::Bold));
+    editor->allesSelecteren();
+    QCOMPARE(box->textCursor().selectedText().size(), box->text().size());
+}
+
+QTEST_MAIN(TestVerslagEditor)
+#include "tst_verslag_editor.moc"
