@@ -728,6 +728,17 @@ void TestFollowUpScreens::popupHelpAndCaptions()
     s->onActivate();
     QCOMPARE(s->picture(), picture);
     QVERIFY(s->caption(1)->isVisible());
+    // The kept picture is the view drawn on an image at screen resolution
+    // (hatches as tiles on the device grid), as the speed figures draw it.
+    QImage same(picture.size(), QImage::Format_RGB32);
+    setScreenResolution(same);
+    same.fill(s->palette().color(QPalette::Window));
+    {
+        PainterSurface surface(&same, 1440);
+        surface.setForeColor(DrawnScreen::windowTextColor());
+        drawView(surface, s->view(), g, followUpStore(), state().screen.schakelaar);
+    }
+    QCOMPARE(same, picture);
 }
 
 void TestFollowUpScreens::printEntries_data()

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -85,7 +86,10 @@ private slots:
     void hatchIsDrawnLines();
     void screenHatchFollowsTheDeviceGrid_data();
     void screenHatchFollowsTheDeviceGrid();
+    void screenHatchOfATallShapeIsOneFill_data();
+    void screenHatchOfATallShapeIsOneFill();
     void textStandsBelowAndRightOfTheCursor();
+    void screenTextAgainInAnotherColourOrSize();
     void pdfAndPrinterBackEnds();
     void deviceThatCannotBePaintedOn();
 };
@@ -374,6 +378,62 @@ void TestSurface::screenHatchFollowsTheDeviceGrid()
     QVERIFY(checked > 5000);
 }
 
+void TestSurface::screenHatchOfATallShapeIsOneFill_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<double>("unitsPerInch");
+    QTest::newRow("circle, pixels") << "circle" << 96.0;
+    QTest::newRow("circle, twips") << "circle" << 1440.0;
+    QTest::newRow("pie, twips") << "pie" << 1440.0;
+    QTest::newRow("box, pixels") << "box" << 96.0;
+}
+
+void TestSurface::screenHatchOfATallShapeIsOneFill()
+{
+    QFETCH(QString, shape);
+    QFETCH(double, unitsPerInch);
+    // A shape of several hundred rows, off the grid: dot for dot what Qt
+    // fills when it lays the tile over the whole shape at once.
+    const double k = unitsPerInch / 96;
+    const QPointF centre(170.3 * k, 161.7 * k);
+    const double radius = 151.4 * k;
+    QPainterPath path;
+    QImage ours = imageAt(96, 340, 330);
+    {
+        PainterSurface s(&ours, unitsPerInch);
+        s.setFillStyle(FillStyle::DiagonalCross);
+        s.setFillColor(QColor(0, 128, 128));
+        s.setDrawStyle(DrawStyle::Invisible); // the fill alone
+        if (shape == QLatin1String("circle")) {
+            s.circle(centre.x(), centre.y(), radius);
+            path.addEllipse(centre, radius, radius);
+        } else if (shape == QLatin1String("pie")) {
+            s.pie(centre.x(), centre.y(), radius, M_PI / 2 + 1e-4, 3 * M_PI / 4, Qt::black);
+            path.moveTo(centre);
+            path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 90 + 1e-4 * 180 / M_PI,
+                       45 - 1e-4 * 180 / M_PI);
+            path.closeSubpath();
+        } else {
+            s.box(10.6 * k, 3.2 * k, 40.1 * k, 326.9 * k);
+            path.addRect(QRectF(QPointF(10.6 * k, 3.2 * k), QPointF(40.1 * k, 326.9 * k)));
+        }
+    }
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % 8 == 0 || (x - y + 8) % 8 == 0)
+                tile.setPixel(x, y, qRgb(0, 128, 128));
+    QImage plain = imageAt(96, 340, 330);
+    {
+        QPainter p(&plain);
+        p.setBrushOrigin(0, 0);
+        p.fillPath(QTransform::fromScale(1 / k, 1 / k).map(path), QBrush(tile));
+    }
+    QVERIFY(plain != imageAt(96, 340, 330)); // there is a hatch to compare
+    QCOMPARE(ours, plain);
+}
+
 void TestSurface::textStandsBelowAndRightOfTheCursor()
 {
     ImageSurface s(200, 100, 96);
@@ -397,6 +457,44 @@ void TestSurface::textStandsBelowAndRightOfTheCursor()
     QVERIFY(bottom <= 30 + s.textHeight());
     s.setFontSize(24);
     QVERIFY(right <= 20 + s.textWidth(QStringLiteral("HH")));
+}
+
+void TestSurface::screenTextAgainInAnotherColourOrSize()
+{
+    // The same text, drawn again in another colour or size, shows that
+    // colour and size only.
+    ImageSurface s(200, 150, 96);
+    s.setFontName(QStringLiteral("Arial"));
+    const struct {
+        QColor color;
+        double points;
+        int y;
+    } texts[] = {{Qt::red, 10, 5}, {Qt::blue, 10, 45}, {Qt::red, 20, 85}};
+    for (const auto& t : texts) {
+        s.setForeColor(t.color);
+        s.setFontSize(t.points);
+        s.setCurrent(20, t.y);
+        s.print({"Kq7"});
+    }
+    const QImage& image = s.image();
+    auto inkRows = [&image](int fromY, int toY, const QColor& color) {
+        int rows = 0;
+        for (int y = fromY; y < toY; ++y) {
+            bool any = false;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != QColor(Qt::white) && c != color)
+                    return -1; // ink of another colour
+                any = any || c == color;
+            }
+            rows += any;
+        }
+        return rows;
+    };
+    const int small = inkRows(0, 40, Qt::red);
+    QVERIFY(small > 5);
+    QCOMPARE(inkRows(40, 80, Qt::blue), small);
+    QVERIFY(inkRows(80, 150, Qt::red) > small * 3 / 2);
 }
 
 void TestSurface::pdfAndPrinterBackEnds()

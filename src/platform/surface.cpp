@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <cmath>
@@ -278,20 +279,40 @@ HatchLines hatchLines(FillStyle style)
             style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross};
 }
 
-// One 8 x 8 tile of a hatch at screen resolution: the dots whose device
-// column, row or diagonal is a multiple of 8, in the colour, the rest clear.
+// The tile of a hatch at screen resolution: the dots whose device column,
+// row or diagonal is a multiple of 8, in the colour, the rest clear. The
+// pattern repeats every 8 dots; the tile is eight repeats wide, because Qt
+// blends a tiled fill one tile width at a time. The last few tiles are kept.
 QBrush hatchTile(FillStyle style, const QColor& color)
 {
+    constexpr int period = 8;
+    constexpr int width = 8 * period;
+    struct Kept {
+        FillStyle style;
+        QRgb rgba;
+        QBrush brush;
+    };
+    thread_local QList<Kept> kept;
+    const QRgb rgba = color.rgba();
+    for (const Kept& k : kept)
+        if (k.style == style && k.rgba == rgba)
+            return k.brush;
     const HatchLines lines = hatchLines(style);
-    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    const QRgb ink = qPremultiply(color.rgba());
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if ((lines.horizontal && y == 0) || (lines.vertical && x == 0) || (lines.up && (x + y) % 8 == 0) ||
-                (lines.down && (x - y + 8) % 8 == 0))
-                tile.setPixel(x, y, ink);
-    return QBrush(tile);
+    QImage tile(width, period, QImage::Format_ARGB32_Premultiplied);
+    const QRgb ink = qPremultiply(rgba);
+    for (int y = 0; y < period; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (lines.horizontal && y == 0) || (lines.vertical && x % period == 0) ||
+                             (lines.up && (x + y) % period == 0) || (lines.down && (x - y + period) % period == 0)
+                         ? ink
+                         : 0u;
+    }
+    constexpr int keep = 8;
+    if (kept.size() == keep)
+        kept.removeFirst();
+    kept.append({style, rgba, QBrush(tile)});
+    return kept.last().brush;
 }
 
 } // namespace
@@ -302,11 +323,24 @@ void PainterSurface::hatch(const QPainterPath& shape, FillStyle style, const QCo
     if (m_device->logicalDpiX() <= screenDpi) {
         // On screen a hatch is a tile repeated from the device's origin, so
         // neighbouring shapes continue each other's lines.
+        //
+        // The tile is filled in bands of a few rows: Qt's raster engine hands
+        // a textured fill of more rows to its worker threads, and waking them
+        // costs many times what filling a slice of a wheel does. Clipping to
+        // whole rows leaves every dot as the fill in one piece sets it.
         const QPainterPath onDevice = p.worldTransform().map(shape);
+        const QRect dots = onDevice.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QBrush tile = hatchTile(style, color);
+        constexpr int bandRows = 64;
         p.save();
         p.resetTransform();
         p.setBrushOrigin(0, 0);
-        p.fillPath(onDevice, hatchTile(style, color));
+        for (int top = dots.top(); top <= dots.bottom(); top += bandRows) {
+            p.save();
+            p.setClipRect(QRect(dots.left(), top, dots.width(), bandRows), Qt::IntersectClip);
+            p.fillPath(onDevice, tile);
+            p.restore();
+        }
         p.restore();
         return;
     }
@@ -464,6 +498,16 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
     // like a screen font and drawing it again leaves it as it was.
     constexpr int coverage = 96; // of 255
     const QPointF offset(origin.x() - std::floor(origin.x()) + 1, origin.y() - std::floor(origin.y()) + 1);
+    // The same text in the same font, colour and place within a dot gives
+    // the same layer: the screens draw their texts again at every
+    // activation, so the last layers are kept.
+    const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(color.rgb(), 16) + QChar(0) +
+                        QString::number(offset.x(), 'g', 17) + QChar(0) + QString::number(offset.y(), 'g', 17) +
+                        QChar(0) + QString::number(m_device->logicalDpiX()) + QChar(0) +
+                        QString::number(m_device->logicalDpiY());
+    thread_local QHash<QString, QImage> kept;
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
     QImage layer(int(std::ceil(metrics.horizontalAdvance(text) + metrics.maxWidth())) + 3,
                  int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
     layer.setDotsPerMeterX(int(std::lround(m_device->logicalDpiX() / 0.0254)));
@@ -482,6 +526,10 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
         for (int col = 0; col < layer.width(); ++col)
             line[col] = qAlpha(line[col]) >= coverage ? ink : 0u;
     }
+    constexpr int keep = 256;
+    if (kept.size() >= keep)
+        kept.clear();
+    kept.insert(key, layer);
     return layer;
 }
 

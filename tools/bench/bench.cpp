@@ -21,6 +21,8 @@
 #include "wheels/figures.h"
 #include "wheels/wielen_scherm.h"
 
+#include "bare_replay.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -87,72 +89,15 @@ void programRedraw(QImage& picture, const AppState& scores)
     s.endDoc();
 }
 
-Qt::BrushStyle patternOf(FillStyle f)
-{
-    switch (f) {
-    case FillStyle::HorizontalLine: return Qt::HorPattern;
-    case FillStyle::VerticalLine: return Qt::VerPattern;
-    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
-    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
-    case FillStyle::Cross: return Qt::CrossPattern;
-    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
-    default: return Qt::SolidPattern;
-    }
-}
-
-Qt::PenStyle penStyleOf(DrawStyle d)
-{
-    switch (d) {
-    case DrawStyle::Dash: return Qt::DashLine;
-    case DrawStyle::Dot: return Qt::DotLine;
-    case DrawStyle::DashDot: return Qt::DashDotLine;
-    case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
-    case DrawStyle::Invisible: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-
 // The same primitives with a bare QPainter, straight from a recording.
 void bareRedraw(QImage& picture, const QList<RecordingSurface::Call>& calls)
 {
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    size_t figure = 0;
-    for (const RecordingSurface::Call& c : calls) {
-        const DrawState& st = c.state;
-        const QList<double>& a = c.args;
-        QPen pen(c.color, st.drawWidth, st.drawWidth == 1 ? penStyleOf(st.drawStyle) : Qt::SolidLine);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        if (st.fillStyle == FillStyle::Transparent)
-            p.setBrush(Qt::NoBrush);
-        else
-            p.setBrush(QBrush(st.fillColor, patternOf(st.fillStyle)));
-        if (c.op == QLatin1String("line")) {
-            p.drawLine(QPointF(a[0], a[1]), QPointF(a[2], a[3]));
-        } else if (c.op == QLatin1String("box")) {
-            p.drawRect(QRectF(QPointF(a[0], a[1]), QPointF(a[2], a[3])));
-        } else if (c.op == QLatin1String("filledBox")) {
-            p.fillRect(QRectF(QPointF(a[0], a[1]), QPointF(a[2], a[3])), c.color);
-        } else if (c.op == QLatin1String("circle")) {
-            p.drawEllipse(QPointF(a[0], a[1]), a[2], a[2]);
-        } else if (c.op == QLatin1String("pie")) {
-            const double toSixteenths = 16 * 180 / M_PI;
-            double sweep = a[4] - a[3];
-            if (sweep < 0)
-                sweep += 2 * M_PI;
-            p.drawPie(QRectF(a[0] - a[2], a[1] - a[2], 2 * a[2], 2 * a[2]), int(a[3] * toSixteenths),
-                      int(sweep * toSixteenths));
-        } else if (c.op == QLatin1String("picture")) {
-            const wheels::Figure f = wheels::allFigures[figure++ % wheels::allFigures.size()];
-            p.drawImage(QRectF(a[0], a[1], a[2], a[3]), wheels::screenFigure(f));
-        } else if (c.op == QLatin1String("text")) {
-            const QFont font = namedFont(st.fontName, st.fontSize, st.fontBold, st.fontItalic);
-            p.setFont(font);
-            p.drawText(QPointF(a[0], a[1] + QFontMetricsF(font, &picture).ascent()), c.text);
-        }
-    }
+    bench::bareReplay(p, calls, 1, [](int n) {
+        return wheels::screenFigure(wheels::allFigures[size_t(n) % wheels::allFigures.size()]);
+    });
 }
 
 // Milliseconds of the median of n runs, after one run to warm up.

@@ -5,8 +5,8 @@
 //     against QFile reading the same files and converting their 54 lines
 //     with QByteArray's own number parsing;
 //   - one activation of the B screen with eight measurements at 1920 x 1080
-//     (its drawing on the kept picture), against a bare QPainter drawing the
-//     same discs, pies (hatched where the rings are), circles and lines.
+//     (its drawing on the kept picture), against a bare QPainter drawing in
+//     pixels what a recording of the same activation lists.
 //
 //   build/tools/rlv_bench_followup [rounds]
 #include "followup/followup_loader.h"
@@ -14,14 +14,14 @@
 #include "platform/surface.h"
 #include "scores/scorefile.h"
 
+#include "bare_replay.h"
+
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -30,8 +30,10 @@ using namespace rlv;
 
 namespace {
 
+// Milliseconds of the median of the rounds, after one round to warm up.
 double medianMs(int rounds, const std::function<void()>& run)
 {
+    run();
     std::vector<double> ms;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
@@ -119,37 +121,14 @@ int main(int argc, char** argv)
         followup::drawView(surface, FollowUpView::B, grid, followUpStore(), 1);
         surface.endDoc();
     });
+    // Bare Qt: a QPainter drawing the calls of the same activation in pixels.
+    platform::RecordingSurface recording(1440, width * 15, height * 15);
+    followup::drawView(recording, FollowUpView::B, grid, followUpStore(), 1);
+    const QList<platform::RecordingSurface::Call> calls = recording.calls();
+    QImage barePicture = picture;
     const double plainB = medianMs(rounds, [&] {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const double k = 1.0 / 15.0;
-        const QBrush grey(QColor(192, 192, 192)), teal(QColor(0, 128, 128)), hatch(QColor(0, 128, 128), Qt::DiagCrossPattern);
-        for (int w = 1; w <= 8; ++w) {
-            const QPointF c = QPointF(grid.centre(w)) * k;
-            const double R = grid.R * k, r = grid.r * k;
-            p.setPen(Qt::black);
-            p.setBrush(grey);
-            p.drawEllipse(c, R, R);
-            for (int s = 0; s < 8; ++s) {
-                for (int j = 0; j < 3; ++j) {
-                    p.setBrush(j == 1 ? hatch : teal);
-                    p.drawPie(QRectF(c.x() - R, c.y() - R, 2 * R, 2 * R), (s * 45 + j * 15) * 16, 15 * 16);
-                }
-                p.setBrush(grey);
-                p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), s * 45 * 16, 45 * 16);
-                p.setBrush(teal);
-                p.drawPie(QRectF(c.x() - r / 2, c.y() - r / 2, r, r), s * 45 * 16, 45 * 16);
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.drawEllipse(c, r * 0.75, r * 0.75);
-                p.drawEllipse(c, r * 0.25, r * 0.25);
-                p.setPen(QPen(Qt::black, 2));
-                for (int a = 0; a < 4; ++a) {
-                    const double t = a * 3.14159265358979 / 4;
-                    p.drawLine(c + QPointF(R * std::cos(t), R * std::sin(t)), c - QPointF(R * std::cos(t), R * std::sin(t)));
-                }
-            }
-        }
+        QPainter p(&barePicture);
+        bench::bareReplay(p, calls, 1.0 / 15);
     });
 
     std::printf("acht score-bestanden laden (mediaan van %d keer)\n", rounds);
