@@ -54,4 +54,4 @@ fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/f
 # Report files: any bytes read as rich text and as plain text.
 fuzz_target fuzz_rtf tests/fuzz/rtf \
     tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
-    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp
+    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp

@@ -39,6 +39,8 @@ int twipsToPixels(double twips); // rounded half to even
 // A rectangle given in twips, in pixels.
 QRect twipsRect(int left, int top, int width, int height);
 double pixelsToTwips(double pixels);
+// Twips in pixels, unrounded.
+inline double twipsInPixels(double twips) { return twips / twipsPerPixel; }
 
 // Error numbers the program reports.
 namespace err {

@@ -1,9 +1,9 @@
 #include "platform/rtfreader.h"
 
-#include "platform/rtftokens.h"
-
+#include "platform/basics.h"
 #include "platform/cp1252.h"
 #include "platform/fonts.h"
+#include "platform/rtftokens.h"
 
 #include <QColor>
 #include <QHash>
@@ -322,13 +322,12 @@ QTextCharFormat Reader::charFormat(const CharState& c)
 
 QTextBlockFormat Reader::blockFormat(const ParaState& p) const
 {
-    constexpr double twipsPerPixel = 15.0;
     QTextBlockFormat f;
-    f.setLeftMargin(std::max(0, p.left) / twipsPerPixel);
-    f.setRightMargin(std::max(0, p.right) / twipsPerPixel);
-    f.setTextIndent(p.first / twipsPerPixel);
-    f.setTopMargin(std::max(0, p.before) / twipsPerPixel);
-    f.setBottomMargin(std::max(0, p.after) / twipsPerPixel);
+    f.setLeftMargin(twipsInPixels(std::max(0, p.left)));
+    f.setRightMargin(twipsInPixels(std::max(0, p.right)));
+    f.setTextIndent(twipsInPixels(p.first));
+    f.setTopMargin(twipsInPixels(std::max(0, p.before)));
+    f.setBottomMargin(twipsInPixels(std::max(0, p.after)));
     f.setAlignment(p.align);
     f.setTabPositions(rtfTabPositions(p.left, p.tabs, m_deftab));
     if (!p.tabs.isEmpty()) {
@@ -615,7 +614,6 @@ void Reader::run(QByteArrayView input)
 
 QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops, int defaultTab)
 {
-    constexpr double twipsPerPixel = 15.0;
     // Qt measures tab positions from the paragraph's indent; the document's
     // stops are measured from the margin.
     if (defaultTab <= 0)
@@ -626,11 +624,11 @@ QList<QTextOption::Tab> rtfTabPositions(int leftIndentTwips, QList<int> ownStops
     int last = indent;
     for (int t : std::as_const(ownStops))
         if (t > last && tabs.size() < 64) {
-            tabs.append(QTextOption::Tab((t - indent) / twipsPerPixel, QTextOption::LeftTab));
+            tabs.append(QTextOption::Tab(twipsInPixels(t - indent), QTextOption::LeftTab));
             last = t;
         }
     for (int k = last / defaultTab + 1; tabs.size() < 64 && qint64(k) * defaultTab <= 32767; ++k)
-        tabs.append(QTextOption::Tab((k * defaultTab - indent) / twipsPerPixel, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(twipsInPixels(k * defaultTab - indent), QTextOption::LeftTab));
     return tabs;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rtfwriter.h"
 
+#include "platform/basics.h"
 #include "platform/cp1252.h"
 #include "platform/rtfreader.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 int twips(double pixels)
 {
-    return int(std::lround(pixels * 15.0));
+    return int(std::lround(pixelsToTwips(pixels)));
 }
 
 QString familyOf(const QTextCharFormat& f)

@@ -310,24 +310,27 @@ bool printJob(const Job& page)
     const bool files = writesFiles();
     QString target;
     QString partial;
+    const auto drawPages = [&page](Surface& surface) {
+        for (int n = 0; n < page.pages; ++n) {
+            if (n > 0)
+                surface.newPage();
+            page.draw(surface, n);
+        }
+    };
     try {
         // The page is drawn on a recorder first: whatever would stop it
         // part-way stops it there, before the printer has begun a page.
         {
             const QSizeF area = printableArea(page.setup);
             RecordingSurface rehearsal(twipsPerInch, area.width(), area.height());
-            for (int n = 0; n < page.pages; ++n) {
-                if (n > 0)
-                    rehearsal.newPage();
-                page.draw(rehearsal, n);
-            }
+            drawPages(rehearsal);
         }
         applySetup(printer, page.setup, files);
         QString folder;
         if (files) {
             folder = pdfFolder();
             if (folder.isEmpty())
-                throw FolderProblem{QStringLiteral(": er is geen map waarin de afdrukken kunnen worden bewaard (")
+                throw FolderProblem{QStringLiteral("er is geen map waarin de afdrukken kunnen worden bewaard (")
                                     + shown(pdfFolderChoices().join(QStringLiteral(", ")))
                                     + QStringLiteral(")")};
             if (int error = 0; !usableFolder(folder, &error))
@@ -342,11 +345,7 @@ bool printJob(const Job& page)
             // A fresh surface: the printer's default drawing state.
             PainterSurface surface(&printer, twipsPerInch);
             try {
-                for (int n = 0; n < page.pages; ++n) {
-                    if (n > 0)
-                        surface.newPage();
-                    page.draw(surface, n);
-                }
+                drawPages(surface);
                 surface.endDoc();
             } catch (...) {
                 printer.abort();
@@ -374,7 +373,7 @@ bool printJob(const Job& page)
         }
         return true;
     } catch (const FolderProblem& p) {
-        return failed(partial, p.text.startsWith(QLatin1Char(':')) ? p.text : QStringLiteral(": ") + p.text);
+        return failed(partial, QStringLiteral(": ") + p.text);
     } catch (const AppError& e) {
         return failed(partial, QStringLiteral(" (") + e.description + QStringLiteral(")"));
     } catch (const std::exception&) {

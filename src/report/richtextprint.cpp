@@ -14,12 +14,6 @@
 
 namespace rlv::report {
 
-namespace {
-
-constexpr double kTwipsPerPixel = 15.0; // the document's units: pixels at 96 dots per inch
-
-} // namespace
-
 QRectF drawRectangle(const QSizeF& paper, const QSizeF& offset, const Margins& margins)
 {
     const double left = margins.left - offset.width();
@@ -82,9 +76,9 @@ bool PrintRichTextBox(const platform::RichTextBox& box, int left, int top, int r
     QList<QRectF> pages;
     if (draw.width() > 0 && draw.height() > 0) {
         doc->setDocumentMargin(0);
-        doc->setTextWidth(draw.width() / kTwipsPerPixel);
+        doc->setTextWidth(platform::twipsInPixels(draw.width()));
         doc->documentLayout(); // lay out for the page width
-        pages = cutIntoPages(*doc, draw.height() / kTwipsPerPixel);
+        pages = cutIntoPages(*doc, platform::twipsInPixels(draw.height()));
     }
 
     printing::Job job;
