@@ -9,23 +9,6 @@ namespace rlv {
 
 using namespace platform;
 
-namespace {
-
-void clearMeasurement(FollowUpStore& v, int m)
-{
-    for (QString* t : {&v.volg_versieregels[m], &v.volg_namen[m], &v.volg_geslachten[m], &v.volg_leeftijden[m],
-                       &v.volg_ingevuld_door[m], &v.volg_invuldata[m]})
-        t->clear();
-    for (int s = 1; s <= 8; ++s) {
-        v.volgscores_A[m][s] = 0;
-        v.volgscores_B[m][s] = 0;
-        v.volg_antwoorden_A2[m][s] = 0;
-        v.volg_antwoorden_B2[m][s] = 0;
-    }
-}
-
-} // namespace
-
 AppError storeMeasurement(const QByteArray& bytes, int m, FollowUpStore& v, AppState& current)
 {
     if (m < 1 || m > 8)

@@ -193,9 +193,8 @@ void drawPageBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& store,
 {
     const auto mi = size_t(m);
     for (int seg = 1; seg <= 8; ++seg) {
-        const int code = store.volg_B2_per_segment[mi][size_t(seg)];
+        styles.set(seg, store.volg_B2_per_segment[mi][size_t(seg)]);
         for (int j = 1; j <= 3; ++j) {
-            styles.set(seg, code);
             s.setFillColor(colors::teal);
             s.setFillStyle(paperStyle(styles.kind(seg, j)));
             s.setDrawStyle(DrawStyle::Solid);

@@ -29,6 +29,9 @@ struct FollowUpStore {
 
 FollowUpStore& followUpStore();
 
+// Clears measurement m (1..8): its texts, scores and answers.
+void clearMeasurement(FollowUpStore& v, int m);
+
 // Clears the store (but the two tables the B views rebuild), the current A1
 // and B1 answers 1..32 and status flags 0..9.
 void wissen_volgdata();

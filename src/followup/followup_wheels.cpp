@@ -83,8 +83,8 @@ void drawAWheel(Surface& s, const WheelPlace& w, const FollowUpStore& v, int m)
 void drawBWheel(Surface& s, const WheelPlace& w, const FollowUpStore& v, int m, SubSegmentStyleTable& styles)
 {
     for (int segment = 1; segment <= 8; ++segment) {
+        styles.set(segment, v.volg_B2_per_segment[m][segment]);
         for (int j = 1; j <= 3; ++j) {
-            styles.set(segment, v.volg_B2_per_segment[m][segment]);
             s.setFillColor(colors::teal);
             s.setFillStyle(screenStyle(styles.kind(segment, j)));
             s.setDrawStyle(DrawStyle::Solid);
