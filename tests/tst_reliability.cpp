@@ -10,6 +10,7 @@
 #include "platform/regularfile.h"
 #include "platform/scriptedui.h"
 #include "platform/surface.h"
+#include "platform/userfolders.h"
 #include "printing/print_service.h"
 #include "questionnaires/explanations.h"
 #include "scores/current_scores.h"
@@ -180,6 +181,9 @@ private:
 void TestReliability::initTestCase()
 {
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+    // The user's folder of score files and reports, away from the real home.
+    static QTemporaryDir userFiles;
+    setUserFilesFolder(userFiles.path());
 }
 
 void TestReliability::init()
@@ -490,11 +494,11 @@ void TestReliability::printFolderWithoutHome()
     const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
     const struct passwd* me = ::getpwuid(::getuid());
     QVERIFY(me && me->pw_dir);
-    QCOMPARE(printing::homeFolder(), QFile::decodeName(me->pw_dir));
+    QCOMPARE(homeFolder(), QFile::decodeName(me->pw_dir));
     const QStringList choices = printing::pdfFolderChoices();
     QVERIFY(!choices.isEmpty());
     for (const QString& folder : choices)
-        QVERIFY2(folder.startsWith(printing::homeFolder() + QLatin1Char('/')), qPrintable(folder));
+        QVERIFY2(folder.startsWith(homeFolder() + QLatin1Char('/')), qPrintable(folder));
 }
 
 void TestReliability::printFolderFaultsNamed()

@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
+#include "platform/userfolders.h"
 #include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
@@ -98,6 +99,7 @@ void TestVerslagEditor::init()
         state().scores.scores_B[size_t(s)] = 8;
         state().answers.antwoorden_B2[size_t(s)] = 5;
     }
+    setUserFilesFolder(dir.path());
     fix.start();
     editor = open();
     QVERIFY(editor);
@@ -344,7 +346,7 @@ void TestVerslagEditor::cancelChangesNothing()
         QCOMPARE(QDir::currentPath(), QDir(programFolder()).absolutePath());
         const FileDialogRequest& r = seam->fileDialogs.last();
         QCOMPARE(r.filter, QStringLiteral("RTF Files|*.RTF|Text Files|*.TXT|All Files|*.*"));
-        QCOMPARE(r.initialDir, programFolder());
+        QCOMPARE(r.initialDir, userFilesFolder());
         QCOMPARE(r.helpFile, QStringLiteral("rlv-help.hlp"));
         if (command == QLatin1String("FileOpen")) {
             QCOMPARE(r.title, QStringLiteral("Laden verslag/handelingsplan"));
@@ -388,14 +390,17 @@ void TestVerslagEditor::openAndSaveErrorsKeepTheText()
     o.write("oude inhoud");
     o.close();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    for (const QString& path : {missing, old}) {
+    for (const auto& [path, reason] : {std::pair{missing, "staat in een map die niet bestaat"},
+                                       std::pair{old, "mag niet worden geschreven"}}) {
         seam->clearRecords();
         seam->fileAnswers.push_back(chosen(path));
         editor->opslaanAls();
         if (path == old && seam->messages.isEmpty())
             continue; // root may write in a read-only folder
         QCOMPARE(seam->messages.size(), 1);
-        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path);
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path
+                                             + QStringLiteral("\r\n\r\nHet bestand ") + QLatin1String(reason)
+                                             + QStringLiteral("."));
         QCOMPARE(editor->richTextBox()->text(), kText);
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

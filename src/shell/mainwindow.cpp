@@ -302,6 +302,14 @@ void MDIForm1::showEvent(QShowEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
+    // A screen holding work of its own (the changed report) asks first.
+    for (const QString& name : m_host->loadedNames()) {
+        ChildScreen* screen = m_host->find(name);
+        if (screen && !screen->mayClose()) {
+            event->ignore();
+            return;
+        }
+    }
     // Scores in memory that were never saved are not dropped without a question.
     const auto& flags = state().statusvlaggen;
     if (flags[flag::scores_in_geheugen] == 1 && flags[flag::scores_bewaard] == 0) {
