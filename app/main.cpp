@@ -20,6 +20,6 @@ int main(int argc, char* argv[])
     rlv::MDIForm1 frame(*options);
     frame.showMaximized();
     // After the frame's own start (queued the same way when it is shown).
-    QTimer::singleShot(0, &frame, [] { rlv::moveEarlierUserFiles(); });
+    QTimer::singleShot(0, &frame, [] { rlv::moveEarlierFilesOnce(); });
     return app.exec();
 }

@@ -74,6 +74,8 @@ private slots:
     void closingAsksWhenChanged_data();
     void closingAsksWhenChanged();
     void clipboardIsPlainText();
+    void frameCloseAsksAboutTheReport_data();
+    void frameCloseAsksAboutTheReport();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -491,6 +493,57 @@ void TestVerslagEditor::closingAsksWhenChanged()
     QCOMPARE(QFile::exists(path), answer == vbYes);
     if (closed)
         QVERIFY(frame->toolbar1().isEnabled());
+}
+
+void TestVerslagEditor::frameCloseAsksAboutTheReport_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs"); // the name chosen on Ja
+    QTest::addColumn<QString>("asked");  // the boxes shown: Report question, Error, Scores question
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("unchanged: the scores only") << false << 0 << QString() << "S" << true;
+    QTest::newRow("Nee drops the change") << true << int(vbNo) << QString() << "RS" << true;
+    QTest::newRow("Annuleren keeps everything open") << true << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Ja saves, then closes") << true << int(vbYes) << QStringLiteral("bewaard.rtf") << "RS" << true;
+    QTest::newRow("Ja, the save fails: stays open") << true << int(vbYes) << QStringLiteral("weg/bewaard.rtf") << "RE"
+                                                    << false;
+    QTest::newRow("Ja, the dialog cancelled: stays open") << true << int(vbYes) << QString() << "R" << false;
+}
+
+void TestVerslagEditor::frameCloseAsksAboutTheReport()
+{
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, asked);
+    QFETCH(bool, closed);
+    QFile::remove(dir.filePath(QStringLiteral("bewaard.rtf")));
+    RichTextBox* box = editor->richTextBox();
+    if (change)
+        box->insertPlainText(QStringLiteral("erbij "));
+    const QString text = box->text();
+    if (change)
+        seam->messageAnswers.push_back(answer);
+    seam->messageAnswers.push_back(vbYes); // the scores were not saved: close all the same
+    if (!saveAs.isEmpty())
+        seam->fileAnswers.push_back(chosen(dir.filePath(saveAs)));
+    QCOMPARE(frame->close(), closed); // as the close box, Alt+F4 or the session's end do
+    QCOMPARE(seam->endProgramCalls, closed ? 1 : 0);
+    QString shown;
+    for (const MessageRequest& m : seam->messages)
+        shown += m.text == QLatin1String("Het verslag is gewijzigd. Wijzigingen bewaren?")   ? QLatin1Char('R')
+                 : m.text.startsWith(QLatin1String("Unkown error while opening file ")) ? QLatin1Char('E')
+                 : m.text.contains(QLatin1String("Verder met afsluiten programma?"))   ? QLatin1Char('S')
+                                                                                        : QLatin1Char('?');
+    QCOMPARE(shown, asked);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("bewaard.rtf"))), closed && answer == vbYes);
+    if (!closed) {
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->document()->isModified());
+    }
 }
 
 void TestVerslagEditor::clipboardIsPlainText()

@@ -37,7 +37,7 @@ const QIcon& applicationIcon()
     return icon;
 }
 
-void moveEarlierUserFiles()
+void moveEarlierFilesOnce()
 {
     const QString text = platform::movedFilesMessage(platform::moveEarlierUserFiles());
     if (!text.isEmpty())

@@ -19,7 +19,7 @@ const QIcon& applicationIcon();
 // Moves the score files and reports that earlier versions saved in the
 // program's folder into the user's folder, and says so (once: after the
 // move none are left there).
-void moveEarlierUserFiles();
+void moveEarlierFilesOnce();
 
 // What the command line asks for.
 struct StartOptions {
