@@ -497,22 +497,27 @@ void TestVerslagEditor::closingAsksWhenChanged()
 
 void TestVerslagEditor::frameCloseAsksAboutTheReport_data()
 {
+    QTest::addColumn<bool>("session"); // the desktop ends the session, rather than a close of the window
     QTest::addColumn<bool>("change");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("saveAs"); // the name chosen on Ja
     QTest::addColumn<QString>("asked");  // the boxes shown: Report question, Error, Scores question
     QTest::addColumn<bool>("closed");
-    QTest::newRow("unchanged: the scores only") << false << 0 << QString() << "S" << true;
-    QTest::newRow("Nee drops the change") << true << int(vbNo) << QString() << "RS" << true;
-    QTest::newRow("Annuleren keeps everything open") << true << int(vbCancel) << QString() << "R" << false;
-    QTest::newRow("Ja saves, then closes") << true << int(vbYes) << QStringLiteral("bewaard.rtf") << "RS" << true;
-    QTest::newRow("Ja, the save fails: stays open") << true << int(vbYes) << QStringLiteral("weg/bewaard.rtf") << "RE"
-                                                    << false;
-    QTest::newRow("Ja, the dialog cancelled: stays open") << true << int(vbYes) << QString() << "R" << false;
+    const QString saved = QStringLiteral("bewaard.rtf");
+    const QString failing = QStringLiteral("weg/bewaard.rtf");
+    QTest::newRow("unchanged: the scores only") << false << false << 0 << QString() << "S" << true;
+    QTest::newRow("Nee drops the change") << false << true << int(vbNo) << QString() << "RS" << true;
+    QTest::newRow("Annuleren keeps everything open") << false << true << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Ja saves, then closes") << false << true << int(vbYes) << saved << "RS" << true;
+    QTest::newRow("Ja, the save fails: stays open") << false << true << int(vbYes) << failing << "RE" << false;
+    QTest::newRow("Ja, the dialog cancelled: stays open") << false << true << int(vbYes) << QString() << "R" << false;
+    QTest::newRow("session end: Annuleren keeps it going") << true << true << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("session end: Ja saves, asked once") << true << true << int(vbYes) << saved << "RS" << true;
 }
 
 void TestVerslagEditor::frameCloseAsksAboutTheReport()
 {
+    QFETCH(bool, session);
     QFETCH(bool, change);
     QFETCH(int, answer);
     QFETCH(QString, saveAs);
@@ -528,7 +533,13 @@ void TestVerslagEditor::frameCloseAsksAboutTheReport()
     seam->messageAnswers.push_back(vbYes); // the scores were not saved: close all the same
     if (!saveAs.isEmpty())
         seam->fileAnswers.push_back(chosen(dir.filePath(saveAs)));
-    QCOMPARE(frame->close(), closed); // as the close box, Alt+F4 or the session's end do
+    if (session) {
+        QCOMPARE(frame->sessionMayEnd(), closed);
+        QCoreApplication::processEvents(); // the program then ends by itself
+        QCOMPARE(!frame->isVisible(), closed);
+    } else {
+        QCOMPARE(frame->close(), closed); // as the close box and Alt+F4 do
+    }
     QCOMPARE(seam->endProgramCalls, closed ? 1 : 0);
     QString shown;
     for (const MessageRequest& m : seam->messages)
