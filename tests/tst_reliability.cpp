@@ -481,6 +481,7 @@ void TestReliability::savedFileModes_data()
     QTest::newRow("new text report") << QStringLiteral("verslag.txt") << 0 << 0600;
     QTest::newRow("score file the user shares") << QStringLiteral("kind.rlb") << 0644 << 0644;
     QTest::newRow("report the user shares") << QStringLiteral("verslag.rtf") << 0640 << 0640;
+    QTest::newRow("report by a link") << QStringLiteral("link naar verslag.rtf") << 0644 << 0644;
 }
 
 void TestReliability::savedFileModes()
@@ -491,10 +492,15 @@ void TestReliability::savedFileModes()
     const mode_t oldMask = ::umask(022);
     const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
     const QString path = dir->filePath(name);
+    // A name that is a link: the file it points to is replaced, the link stays.
+    const bool link = name.startsWith(QLatin1String("link"));
+    const QString file = link ? dir->filePath(QStringLiteral("elders.rtf")) : path;
     if (before) {
-        QVERIFY(writeBytes(path, "oud"));
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+        QVERIFY(writeBytes(file, "oud"));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(before)) == 0);
     }
+    if (link)
+        QVERIFY(QFile::link(file, path));
     if (name.endsWith(QLatin1String(".rlb"))) {
         QCOMPARE(writeScoreFile(path, validScoreFile()).number, 0);
     } else {
@@ -502,8 +508,9 @@ void TestReliability::savedFileModes()
         box.setText(QStringLiteral("Een verslag."));
         QVERIFY(box.saveFile(path, name.endsWith(QLatin1String(".rtf"))));
     }
-    QVERIFY(readBytes(path) != "oud");
-    QCOMPARE(mode(path), after);
+    QVERIFY(!readBytes(file).isEmpty() && readBytes(file) != "oud");
+    QCOMPARE(mode(file), after);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
 }
 
 void TestReliability::earlierFilesMovedOnce()
