@@ -2,6 +2,7 @@
 #include "shell/mainwindow.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -18,5 +19,7 @@ int main(int argc, char* argv[])
     rlv::prepareApplication(app);
     rlv::MDIForm1 frame(*options);
     frame.showMaximized();
+    // After the frame's own start (queued the same way when it is shown).
+    QTimer::singleShot(0, &frame, [] { rlv::moveEarlierFilesOnce(); });
     return app.exec();
 }

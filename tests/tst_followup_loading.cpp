@@ -6,6 +6,7 @@
 #include "platform/filelists.h"
 #include "platform/outlinedrag.h"
 #include "platform/programfolder.h"
+#include "platform/userfolders.h"
 #include "platform/scriptedui.h"
 #include "scores/scorefile.h"
 #include "scores/scoring.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 #include <memory>
 
@@ -182,6 +184,7 @@ void TestFollowUpLoading::init()
     followUpStore() = FollowUpStore{};
     seam = std::make_unique<ScriptedUi>();
     dir = std::make_unique<QTemporaryDir>();
+    setUserFilesFolder(dir->path());
     // Files named so that they sort in this order in File1.
     writeRecord(file("a.rlb"), record(QStringLiteral("Anna Bos"), 1, 3));
     writeRecord(file("b.rlb"), record(QStringLiteral("Bram Bos"), 2, 4));
@@ -323,16 +326,17 @@ void TestFollowUpLoading::setUp()
     QVERIFY(v->toolbar().visible(6));
     QCOMPARE(v->toolbar().style(9), ButtonStyle::Check);
     QCOMPARE(frame->shownMenus().size(), 3);
-    // At load the box starts in the program's folder, its first file selected.
+    // At load the box starts in the user's folder of score files, its first
+    // file selected; the program's folder stays the current folder.
     frame->toolbarVolg().setEnabled(true);
     v->sluiten();
     flush();
-    setProgramFolder(dir->path());
-    enterProgramFolder();
+    QCOMPARE(QDir::currentPath(), QDir(programFolder()).canonicalPath());
     frame->menuItem(QStringLiteral("volgsysteem_laden"))->trigger();
     v = frame->host().find<Volgladen>(QStringLiteral("Volgladen"));
     QCOMPARE(v->file1()->fileName(), QStringLiteral("a.rlb"));
     QCOMPARE(v->dir1()->path(), QDir(dir->path()).canonicalPath());
+    QCOMPARE(QDir::currentPath(), QDir(programFolder()).canonicalPath());
 }
 
 void TestFollowUpLoading::errorTable_data()
@@ -595,7 +599,11 @@ void TestFollowUpLoading::entriesKeepTheirFolder()
     // to loading, File1 still shows the chosen folder.
     v->bekijken(QStringLiteral("volgwielen"));
     QCOMPARE(QDir::currentPath(), QDir(program.path()).canonicalPath());
-    QCOMPARE(seam->messages.size(), 1);
+    // (A program folder without the pictures also says so, once a run.)
+    QCOMPARE(seam->messages.size() - int(std::count_if(seam->messages.cbegin(), seam->messages.cend(), [](const auto& m) {
+                 return m.text.startsWith(QLatin1String("Deze plaatjes ontbreken"));
+             })),
+             1);
     seam->clearRecords();
     auto* view = frame->host().find<FollowUpScreen>(QStringLiteral("volgwielen"));
     QVERIFY(view);

@@ -7,6 +7,7 @@
 #include "platform/buttons.h"
 #include "platform/filelists.h"
 #include "platform/programfolder.h"
+#include "platform/userfolders.h"
 #include "platform/scriptedui.h"
 #include "printing/print_service.h"
 #include "followup_fixture.h"
@@ -153,6 +154,9 @@ private:
 void TestFollowUpScreens::initTestCase()
 {
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+    // The user's folder of score files and reports, away from the real home.
+    static QTemporaryDir userFiles;
+    setUserFilesFolder(userFiles.path());
 }
 
 void TestFollowUpScreens::init()

@@ -10,10 +10,15 @@
 #include "platform/regularfile.h"
 #include "platform/scriptedui.h"
 #include "platform/surface.h"
+#include "platform/userfolders.h"
 #include "printing/print_service.h"
+#include "platform/richtextbox.h"
+#include "platform/safewrite.h"
 #include "questionnaires/explanations.h"
+#include "report/verslag_handplan.h"
 #include "scores/current_scores.h"
 #include "scores/scorefile.h"
+#include "shell/application.h"
 #include "shell/mainwindow.h"
 #include "shell/openingsscherm.h"
 
@@ -34,6 +39,7 @@
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +141,29 @@ printing::Page simplePage()
     return page;
 }
 
+// A home folder of the test's own (with its own desktop settings in
+// home/.config) while it lives.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& home) : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral(".config"))));
+    }
+    ~HomeFolder()
+    {
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
 int mode(const QString& path)
 {
     struct stat st {};
@@ -152,6 +181,15 @@ private slots:
 
     void fullDiskKeepsTheOldFile();
     void saveNeverReplacesSpecialFiles();
+    void fullDiskKeepsTheReport_data();
+    void fullDiskKeepsTheReport();
+    void reportNeverReplacesSpecialFiles_data();
+    void reportNeverReplacesSpecialFiles();
+    void dialogsStartInTheUserFolder_data();
+    void dialogsStartInTheUserFolder();
+    void savedFileModes_data();
+    void savedFileModes();
+    void earlierFilesMovedOnce();
     void loadRefusesSpecialAndHugeFiles_data();
     void loadRefusesSpecialAndHugeFiles();
     void specialFilesOfTheProgram_data();
@@ -170,16 +208,22 @@ private slots:
 
 private:
     void startFrame();
+    Verslag_handplan* openEditor();
+    // Saves the editor's text as the file; the message it gives, if any.
+    QString saveReportAs(Verslag_handplan* editor, const QString& path);
     void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     std::unique_ptr<ScriptedUi> seam;
     std::unique_ptr<MDIForm1> frame;
     std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir userFiles;
 };
 
 void TestReliability::initTestCase()
 {
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+    // The user's folder of score files and reports, away from the real home.
+    setUserFilesFolder(userFiles.path());
 }
 
 void TestReliability::init()
@@ -196,6 +240,8 @@ void TestReliability::cleanup()
     seam.reset();
     dir.reset();
     setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+    setUserFilesFolder(userFiles.path());
+    enterProgramFolder();
     printing::setPdfFolder(QString());
 }
 
@@ -206,6 +252,31 @@ void TestReliability::startFrame()
     frame->activateOnce();
     QApplication::setActiveWindow(frame.get());
     frame->tonen_vragenlijstmenu();
+}
+
+Verslag_handplan* TestReliability::openEditor()
+{
+    startFrame();
+    state().statusvlaggen[flag::scores_in_geheugen] = 1;
+    for (int s = 1; s <= 8; ++s) {
+        state().scores.scores_A[size_t(s)] = 8;
+        state().scores.scores_B[size_t(s)] = 8;
+        state().answers.antwoorden_B2[size_t(s)] = 5;
+    }
+    frame->toolbar1().setVisible(10, true);
+    frame->toolbar1().click(QStringLiteral("verslag_scherm"));
+    auto* editor = frame->host().find<Verslag_handplan>(QStringLiteral("Verslag_handplan"));
+    if (editor)
+        editor->richTextBox()->insertPlainText(QStringLiteral("Een eigen zin van de opvoeder. "));
+    return editor;
+}
+
+QString TestReliability::saveReportAs(Verslag_handplan* editor, const QString& path)
+{
+    seam->clearRecords();
+    seam->fileAnswers.push_back({true, path, QFileInfo(path).fileName()});
+    editor->opslaanAls();
+    return seam->messages.isEmpty() ? QString() : seam->messages.value(0).text;
 }
 
 void TestReliability::fullDiskKeepsTheOldFile()
@@ -252,6 +323,243 @@ void TestReliability::saveNeverReplacesSpecialFiles()
     struct stat st {};
     QVERIFY(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     QCOMPARE(QDir(dir->path()).entryList(QDir::System | QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestReliability::fullDiskKeepsTheReport_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("RTF over the old report") << QStringLiteral("verslag.rtf") << true;
+    QTest::newRow("RTF under a new name") << QStringLiteral("nieuw.rtf") << false;
+    QTest::newRow("text over the old report") << QStringLiteral("verslag.txt") << true;
+    QTest::newRow("text under a new name") << QStringLiteral("nieuw.txt") << false;
+}
+
+void TestReliability::fullDiskKeepsTheReport()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    const QString disk = dir->filePath(QStringLiteral("schijf"));
+    QVERIFY(QDir().mkpath(disk));
+    SmallDisk small(disk);
+    if (!small.mounted())
+        QSKIP("A small tmpfs can only be mounted as root; the full-disk save is not tried here.");
+    Verslag_handplan* editor = openEditor();
+    QVERIFY(editor);
+    const QString path = QDir(disk).filePath(name);
+    QByteArray old;
+    if (existing) {
+        QVERIFY(saveReportAs(editor, path).isEmpty());
+        old = readBytes(path);
+        QVERIFY(old.size() > 1000);
+        editor->richTextBox()->insertPlainText(QStringLiteral("Nog een zin. "));
+    }
+    QStringList before = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    small.fill();
+    before << QStringLiteral("vulling");
+    before.sort();
+
+    QCOMPARE(saveReportAs(editor, path), QStringLiteral("Unkown error while opening file ") + path
+                                             + QStringLiteral("\r\n\r\nHet bestand kan niet worden geschreven: "
+                                                              "de schijf is vol."));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), before); // no new or half file
+    if (existing)
+        QCOMPARE(readBytes(path), old);
+    // The text is kept, still changed, so that closing still asks about it.
+    QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+    QVERIFY(editor->richTextBox()->text().contains(QLatin1String("Een eigen zin van de opvoeder.")));
+    QVERIFY(editor->richTextBox()->document()->isModified());
+    seam->clearRecords();
+    seam->messageAnswers.push_back(vbCancel);
+    editor->sluiten();
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->messages[0].text, QStringLiteral("Het verslag is gewijzigd. Wijzigingen bewaren?"));
+}
+
+void TestReliability::reportNeverReplacesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fifo", "link to a fifo", "link to a device", "folder", "link to a folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestReliability::reportNeverReplacesSpecialFiles()
+{
+    QFETCH(QString, kind);
+    const QString fifo = dir->filePath(QStringLiteral("pijp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir->filePath(QStringLiteral("map"));
+    QVERIFY(QDir().mkdir(folder));
+    // A device node of the test's own (never one of the system's: a save
+    // that wrongly replaces it must not harm the machine).
+    const QString device = dir->filePath(QStringLiteral("apparaat"));
+    if (kind.endsWith(QLatin1String("device"))
+        && ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("Only root can make a device node here.");
+    const QString path = dir->filePath(QStringLiteral("verslag.rtf"));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(fifo, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().rename(folder, path));
+    else
+        QVERIFY(QFile::link(kind.endsWith(QLatin1String("fifo"))     ? fifo
+                            : kind.endsWith(QLatin1String("device")) ? device
+                                                                     : folder,
+                            path));
+    struct stat st {};
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+    const mode_t type = st.st_mode & S_IFMT;
+    const QStringList entries = QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+    Verslag_handplan* editor = openEditor();
+    QVERIFY(editor);
+    const QString reason = kind.contains(QLatin1String("folder")) ? QStringLiteral("is een map en geen bestand")
+                                                                  : QStringLiteral("is geen gewoon bestand");
+    QCOMPARE(saveReportAs(editor, path), QStringLiteral("Unkown error while opening file ") + path
+                                             + QStringLiteral("\r\n\r\nHet bestand ") + reason + QStringLiteral("."));
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & S_IFMT, type);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), entries);
+    QVERIFY(editor->richTextBox()->document()->isModified());
+    // The same for a score file and for the writer itself.
+    QCOMPARE(writeScoreFile(path, validScoreFile()).number, int(err::PathFileAccess));
+    QCOMPARE(int(writeFileSafely(path, "x").problem),
+             int(kind.contains(QLatin1String("folder")) ? WriteProblem::Folder : WriteProblem::NotRegular));
+}
+
+void TestReliability::dialogsStartInTheUserFolder_data()
+{
+    QTest::addColumn<QString>("documents"); // what the documents folder is
+    QTest::addColumn<QString>("expected");  // under the home folder
+    QTest::newRow("a documents folder") << QString() << QStringLiteral("Documents/Relavisor");
+    QTest::newRow("documents set to the home folder") << QStringLiteral("home") << QStringLiteral("Relavisor");
+    QTest::newRow("documents is a file") << QStringLiteral("file") << QStringLiteral("Relavisor");
+}
+
+void TestReliability::dialogsStartInTheUserFolder()
+{
+    QFETCH(QString, documents);
+    QFETCH(QString, expected);
+    const QString home = dir->filePath(QStringLiteral("thuis"));
+    const QString config = QDir(home).filePath(QStringLiteral(".config"));
+    QVERIFY(QDir().mkpath(config));
+    const HomeFolder homeFolderSet(home);
+    if (documents == QLatin1String("home"))
+        QVERIFY(writeBytes(QDir(config).filePath(QStringLiteral("user-dirs.dirs")), "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"));
+    if (documents == QLatin1String("file"))
+        QVERIFY(writeBytes(QDir(home).filePath(QStringLiteral("Documents")), "geen map"));
+    setUserFilesFolder(QString());
+    const QString folder = QDir(home).filePath(expected);
+
+    // Loading and saving scores, opening and saving a report: each dialog
+    // is cancelled.
+    Verslag_handplan* editor = openEditor();
+    QVERIFY(editor);
+    editor->openen();
+    editor->opslaanAls();
+    editor->richTextBox()->document()->setModified(false);
+    editor->sluiten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame->toolbar1().click(QStringLiteral("rlv-scores_bewaren"));
+    seam->messageAnswers.push_back(vbYes); // scores in memory: load others
+    frame->toolbar1().click(QStringLiteral("rlv-scores_laden"));
+    QCOMPARE(seam->fileDialogs.size(), 4);
+    for (const FileDialogRequest& request : seam->fileDialogs)
+        QCOMPARE(request.initialDir, folder);
+    QCOMPARE(mode(folder), 0700);
+    // The program's own files are still found by their bare names.
+    QCOMPARE(QDir::currentPath(), QDir(programFolder()).canonicalPath());
+}
+
+void TestReliability::savedFileModes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("before"); // the mode of the file it replaces; 0: a new file
+    QTest::addColumn<int>("after");
+    QTest::newRow("new score file") << QStringLiteral("kind.rlb") << 0 << 0600;
+    QTest::newRow("new RTF report") << QStringLiteral("verslag.rtf") << 0 << 0600;
+    QTest::newRow("new text report") << QStringLiteral("verslag.txt") << 0 << 0600;
+    QTest::newRow("score file the user shares") << QStringLiteral("kind.rlb") << 0644 << 0644;
+    QTest::newRow("report the user shares") << QStringLiteral("verslag.rtf") << 0640 << 0640;
+    QTest::newRow("report by a link") << QStringLiteral("link naar verslag.rtf") << 0644 << 0644;
+}
+
+void TestReliability::savedFileModes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const mode_t oldMask = ::umask(022);
+    const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
+    const QString path = dir->filePath(name);
+    // A name that is a link: the file it points to is replaced, the link stays.
+    const bool link = name.startsWith(QLatin1String("link"));
+    const QString file = link ? dir->filePath(QStringLiteral("elders.rtf")) : path;
+    if (before) {
+        QVERIFY(writeBytes(file, "oud"));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(before)) == 0);
+    }
+    if (link)
+        QVERIFY(QFile::link(file, path));
+    if (name.endsWith(QLatin1String(".rlb"))) {
+        QCOMPARE(writeScoreFile(path, validScoreFile()).number, 0);
+    } else {
+        RichTextBox box;
+        box.setText(QStringLiteral("Een verslag."));
+        QVERIFY(box.saveFile(path, name.endsWith(QLatin1String(".rtf"))));
+    }
+    QVERIFY(!readBytes(file).isEmpty() && readBytes(file) != "oud");
+    QCOMPARE(mode(file), after);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
+}
+
+void TestReliability::earlierFilesMovedOnce()
+{
+    // A program folder as an earlier version left it: the program's own
+    // files, and score files and reports the user saved there.
+    QTemporaryDir program;
+    const QDir p(program.path());
+    QVERIFY(p.mkdir(QStringLiteral("pictogrammen")));
+    const QStringList own = {QStringLiteral("relavisor"), QStringLiteral("rlv-help.hlp"), QStringLiteral("rlv_data.mdb"),
+                             QStringLiteral("vrg_toel.mdb"), QStringLiteral("rlvkleur_met.bmp"), QStringLiteral("rlv.png"),
+                             QStringLiteral("pictogrammen/laden.png"), QStringLiteral("pictogrammen/kind.rlb")};
+    for (const QString& name : own)
+        QVERIFY(writeBytes(p.filePath(name), name.toUtf8()));
+    const QStringList users = {QStringLiteral("kind.rlb"), QStringLiteral("Anna.RLB"), QStringLiteral("Verslag Anna.RTF"),
+                               QStringLiteral("verslag.txt")};
+    for (const QString& name : users)
+        QVERIFY(writeBytes(p.filePath(name), "van de gebruiker: " + name.toUtf8()));
+    QVERIFY(::chmod(QFile::encodeName(p.filePath(QStringLiteral("kind.rlb"))).constData(), 0644) == 0);
+    QVERIFY(QFile::link(p.filePath(QStringLiteral("kind.rlb")), p.filePath(QStringLiteral("link.rlb"))));
+    setProgramFolder(program.path());
+    // The user's folder already holds a file of one of those names.
+    const QDir mine(userFiles.path());
+    QVERIFY(writeBytes(mine.filePath(QStringLiteral("kind.rlb")), "een ander kind"));
+
+    rlv::moveEarlierFilesOnce();
+    QCOMPARE(seam->messages.size(), 1);
+    const QString text = seam->messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral(":\r\n") + userFiles.path() + QStringLiteral("\r\n")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("kind.rlb heet nu kind (2).rlb")), qPrintable(text));
+    QCOMPARE(seam->messages[0].style, int(vbInformation));
+
+    QCOMPARE(readBytes(mine.filePath(QStringLiteral("kind.rlb"))), QByteArray("een ander kind"));
+    QCOMPARE(readBytes(mine.filePath(QStringLiteral("kind (2).rlb"))), QByteArray("van de gebruiker: kind.rlb"));
+    for (const QString& name : users.mid(1)) {
+        QCOMPARE(readBytes(mine.filePath(name)), "van de gebruiker: " + name.toUtf8());
+        QCOMPARE(mode(mine.filePath(name)), 0600);
+        QVERIFY(!p.exists(name));
+    }
+    QCOMPARE(mode(mine.filePath(QStringLiteral("kind (2).rlb"))), 0600);
+    // The program's own files (and a link the user made) stay.
+    for (const QString& name : own)
+        QCOMPARE(readBytes(p.filePath(name)), name.toUtf8());
+    QVERIFY(QFileInfo(p.filePath(QStringLiteral("link.rlb"))).isSymLink());
+
+    // Said once: the next start finds nothing to move.
+    seam->clearRecords();
+    rlv::moveEarlierFilesOnce();
+    QVERIFY(seam->messages.isEmpty());
 }
 
 void TestReliability::loadRefusesSpecialAndHugeFiles_data()
@@ -442,17 +750,7 @@ void TestReliability::printFolderIsPrivate()
         QSKIP("This system has a printer: the pages would go to it.");
     const QString home = dir->filePath(QStringLiteral("thuis"));
     QVERIFY(QDir().mkpath(home));
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral(".config"))));
-    const auto restore = qScopeGuard([&] {
-        qputenv("HOME", oldHome);
-        if (oldConfig.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    });
+    const HomeFolder homeFolderSet(home);
     const QString documents = QDir(home).filePath(QStringLiteral("Documents/Relavisor-afdrukken"));
     const QString inHome = QDir(home).filePath(QStringLiteral("Relavisor-afdrukken"));
     QCOMPARE(printing::pdfFolderChoices(), (QStringList{documents, inHome}));
@@ -490,11 +788,11 @@ void TestReliability::printFolderWithoutHome()
     const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
     const struct passwd* me = ::getpwuid(::getuid());
     QVERIFY(me && me->pw_dir);
-    QCOMPARE(printing::homeFolder(), QFile::decodeName(me->pw_dir));
+    QCOMPARE(homeFolder(), QFile::decodeName(me->pw_dir));
     const QStringList choices = printing::pdfFolderChoices();
     QVERIFY(!choices.isEmpty());
     for (const QString& folder : choices)
-        QVERIFY2(folder.startsWith(printing::homeFolder() + QLatin1Char('/')), qPrintable(folder));
+        QVERIFY2(folder.startsWith(homeFolder() + QLatin1Char('/')), qPrintable(folder));
 }
 
 void TestReliability::printFolderFaultsNamed()

@@ -1,5 +1,6 @@
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
+#include "platform/userfolders.h"
 #include "questionnaires/typ_in.h"
 #include "scores/current_scores.h"
 #include "scores/scorefile.h"
@@ -119,6 +120,7 @@ void TestScoreScreens::init()
     QApplication::setActiveWindow(frame.get());
     frame->tonen_vragenlijstmenu();
     dir = std::make_unique<QTemporaryDir>();
+    setUserFilesFolder(dir->path());
 }
 
 void TestScoreScreens::cleanup()
@@ -549,7 +551,7 @@ void TestScoreScreens::saveAndLoadRoad()
     QCOMPARE(save.defaultExt, QStringLiteral("rlb"));
     QCOMPARE(save.flags, 2098198L);
     QCOMPARE(save.helpContext, 510);
-    QCOMPARE(save.initialDir, programFolder());
+    QCOMPARE(save.initialDir, userFilesFolder());
     QCOMPARE(seam->messages.size(), 1);
     QCOMPARE(seam->messages[0].title, QStringLiteral("Relavisor-Brumo"));
     QCOMPARE(seam->messages[0].style, int(vbOKOnly + vbInformation));

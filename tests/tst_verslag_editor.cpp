@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
+#include "platform/userfolders.h"
 #include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
@@ -73,6 +74,8 @@ private slots:
     void closingAsksWhenChanged_data();
     void closingAsksWhenChanged();
     void clipboardIsPlainText();
+    void frameCloseAsksAboutTheReport_data();
+    void frameCloseAsksAboutTheReport();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -98,6 +101,7 @@ void TestVerslagEditor::init()
         state().scores.scores_B[size_t(s)] = 8;
         state().answers.antwoorden_B2[size_t(s)] = 5;
     }
+    setUserFilesFolder(dir.path());
     fix.start();
     editor = open();
     QVERIFY(editor);
@@ -344,7 +348,7 @@ void TestVerslagEditor::cancelChangesNothing()
         QCOMPARE(QDir::currentPath(), QDir(programFolder()).absolutePath());
         const FileDialogRequest& r = seam->fileDialogs.last();
         QCOMPARE(r.filter, QStringLiteral("RTF Files|*.RTF|Text Files|*.TXT|All Files|*.*"));
-        QCOMPARE(r.initialDir, programFolder());
+        QCOMPARE(r.initialDir, userFilesFolder());
         QCOMPARE(r.helpFile, QStringLiteral("rlv-help.hlp"));
         if (command == QLatin1String("FileOpen")) {
             QCOMPARE(r.title, QStringLiteral("Laden verslag/handelingsplan"));
@@ -388,14 +392,17 @@ void TestVerslagEditor::openAndSaveErrorsKeepTheText()
     o.write("oude inhoud");
     o.close();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    for (const QString& path : {missing, old}) {
+    for (const auto& [path, reason] : {std::pair{missing, "staat in een map die niet bestaat"},
+                                       std::pair{old, "mag niet worden geschreven"}}) {
         seam->clearRecords();
         seam->fileAnswers.push_back(chosen(path));
         editor->opslaanAls();
         if (path == old && seam->messages.isEmpty())
             continue; // root may write in a read-only folder
         QCOMPARE(seam->messages.size(), 1);
-        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path);
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path
+                                             + QStringLiteral("\r\n\r\nHet bestand ") + QLatin1String(reason)
+                                             + QStringLiteral("."));
         QCOMPARE(editor->richTextBox()->text(), kText);
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -486,6 +493,68 @@ void TestVerslagEditor::closingAsksWhenChanged()
     QCOMPARE(QFile::exists(path), answer == vbYes);
     if (closed)
         QVERIFY(frame->toolbar1().isEnabled());
+}
+
+void TestVerslagEditor::frameCloseAsksAboutTheReport_data()
+{
+    QTest::addColumn<bool>("session"); // the desktop ends the session, rather than a close of the window
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs"); // the name chosen on Ja
+    QTest::addColumn<QString>("asked");  // the boxes shown: Report question, Error, Scores question
+    QTest::addColumn<bool>("closed");
+    const QString saved = QStringLiteral("bewaard.rtf");
+    const QString failing = QStringLiteral("weg/bewaard.rtf");
+    QTest::newRow("unchanged: the scores only") << false << false << 0 << QString() << "S" << true;
+    QTest::newRow("Nee drops the change") << false << true << int(vbNo) << QString() << "RS" << true;
+    QTest::newRow("Annuleren keeps everything open") << false << true << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Ja saves, then closes") << false << true << int(vbYes) << saved << "RS" << true;
+    QTest::newRow("Ja, the save fails: stays open") << false << true << int(vbYes) << failing << "RE" << false;
+    QTest::newRow("Ja, the dialog cancelled: stays open") << false << true << int(vbYes) << QString() << "R" << false;
+    QTest::newRow("session end: Annuleren keeps it going") << true << true << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("session end: Ja saves, asked once") << true << true << int(vbYes) << saved << "RS" << true;
+}
+
+void TestVerslagEditor::frameCloseAsksAboutTheReport()
+{
+    QFETCH(bool, session);
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, asked);
+    QFETCH(bool, closed);
+    QFile::remove(dir.filePath(QStringLiteral("bewaard.rtf")));
+    RichTextBox* box = editor->richTextBox();
+    if (change)
+        box->insertPlainText(QStringLiteral("erbij "));
+    const QString text = box->text();
+    if (change)
+        seam->messageAnswers.push_back(answer);
+    seam->messageAnswers.push_back(vbYes); // the scores were not saved: close all the same
+    if (!saveAs.isEmpty())
+        seam->fileAnswers.push_back(chosen(dir.filePath(saveAs)));
+    if (session) {
+        QCOMPARE(frame->sessionMayEnd(), closed);
+        QCoreApplication::processEvents(); // the program then ends by itself
+        QCOMPARE(!frame->isVisible(), closed);
+    } else {
+        QCOMPARE(frame->close(), closed); // as the close box and Alt+F4 do
+    }
+    QCOMPARE(seam->endProgramCalls, closed ? 1 : 0);
+    QString shown;
+    for (const MessageRequest& m : seam->messages)
+        shown += m.text == QLatin1String("Het verslag is gewijzigd. Wijzigingen bewaren?")   ? QLatin1Char('R')
+                 : m.text.startsWith(QLatin1String("Unkown error while opening file ")) ? QLatin1Char('E')
+                 : m.text.contains(QLatin1String("Verder met afsluiten programma?"))   ? QLatin1Char('S')
+                                                                                        : QLatin1Char('?');
+    QCOMPARE(shown, asked);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("bewaard.rtf"))), closed && answer == vbYes);
+    if (!closed) {
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->document()->isModified());
+    }
 }
 
 void TestVerslagEditor::clipboardIsPlainText()

@@ -13,7 +13,7 @@ if [ "${1:-}" != "program" ]; then
     packages+=(
         clang libclang-rt-14-dev
         sqlite3 poppler-utils xvfb xauth
-        openbox x11-utils xdotool
+        openbox x11-utils xdotool desktop-file-utils
     )
 fi
 

@@ -7,6 +7,7 @@
 #include "platform/outlinedrag.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
+#include "platform/userfolders.h"
 #include "scores/scorefile.h"
 #include "shell/error_routines.h"
 #include "shell/mainwindow.h"
@@ -229,7 +230,9 @@ void Volgladen::onLoad()
 {
     m_settingUp = true;
     m_frame1->setVisible(true);
-    const QString here = QDir::currentPath();
+    // The score files are in the user's folder (the current folder stays
+    // the program's own).
+    const QString here = userFilesFolder();
     m_drive1->showVolumeOf(here);
     m_dir1->setPath(here);
     m_file1->setPattern(QStringLiteral("*.rlb"));

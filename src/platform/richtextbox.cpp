@@ -7,10 +7,10 @@
 #include "platform/plaintext.h"
 #include "platform/regularfile.h"
 #include "platform/rtfwriter.h"
+#include "platform/safewrite.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -96,20 +96,10 @@ bool RichTextBox::loadFile(const QString& path, bool richText, QString* reason)
 
 bool RichTextBox::saveFile(const QString& path, bool richText, QString* reason) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = richText ? textRTF() : encodePlainText(text());
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const WriteResult written = writeFileSafely(path, richText ? textRTF() : encodePlainText(text()));
+    if (!written.ok() && reason)
+        *reason = writeProblemText(written.problem);
+    return written.ok();
 }
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const

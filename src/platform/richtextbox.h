@@ -26,9 +26,10 @@ public:
     QByteArray textRTF() const;
 
     // Report files: rich text or plain text. Loading replaces the whole
-    // contents only when the file could be read as that kind; saving writes
-    // through a temporary file, so a failed save leaves the old file whole.
-    // False (with a reason for logs) when it failed.
+    // contents only when the file could be read as that kind; saving goes
+    // through writeFileSafely, so a failed save leaves the old file whole.
+    // False when it failed, with the reason in Dutch as the end of a
+    // sentence about the file ("is geen gewoon bestand").
     bool loadFile(const QString& path, bool richText, QString* reason = nullptr);
     bool saveFile(const QString& path, bool richText, QString* reason = nullptr) const;
 

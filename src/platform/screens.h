@@ -69,6 +69,9 @@ public:
     virtual void onActivate() {}
     virtual void onUnload() {}
     virtual void closeRequested() {}
+    // Asked of every loaded screen before the program ends: false keeps
+    // the program running (the screen may ask the user first).
+    virtual bool mayClose() { return true; }
 
     // Unloads this screen (deferred; safe inside the screen's own handlers).
     void unloadMe();

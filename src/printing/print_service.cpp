@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "platform/userfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,9 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -132,29 +131,6 @@ FolderProblem folderProblem(const QString& folder, int error)
     return error == ENOSPC || error == EDQUOT ? folderFull(folder) : folderNotWritable(folder);
 }
 
-// Makes the folder (private to the user) if it is not there; true when it
-// is there and can be written to. *error tells why not.
-bool usableFolder(const QString& folder, int* error)
-{
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0) {
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (!QDir().mkpath(parent) || ::mkdir(native.constData(), 0700) != 0) {
-            *error = errno;
-            return false;
-        }
-    } else if (!S_ISDIR(st.st_mode)) {
-        *error = ENOTDIR;
-        return false;
-    }
-    if (::access(native.constData(), W_OK | X_OK) != 0) {
-        *error = errno;
-        return false;
-    }
-    return true;
-}
-
 // Creates the file for the page, readable by the user only.
 void createPrivateFile(const QString& path, const QString& folder)
 {
@@ -240,39 +216,9 @@ QSizeF printableOffset(const PageSetup& setup)
     return QSizeF(paint.left(), paint.top()) * twipsPerPoint;
 }
 
-QString homeFolder()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.startsWith(QLatin1Char('/')))
-        return home;
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size_t(size > 0 ? size : 16384));
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
-        && found->pw_dir[0] == '/')
-        return QFile::decodeName(found->pw_dir);
-    return QString();
-}
-
 QStringList pdfFolderChoices()
 {
-    const QString name = QStringLiteral("Relavisor-afdrukken");
-    const QString home = homeFolder();
-    if (home.isEmpty())
-        return {};
-    // Qt finds the documents folder through HOME; without it, the one under
-    // the home folder of the user database.
-    QString documents = qEnvironmentVariable("HOME").startsWith(QLatin1Char('/'))
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : QDir(home).filePath(QStringLiteral("Documents"));
-    QStringList choices;
-    if (!documents.isEmpty())
-        choices << QDir(documents).filePath(name);
-    const QString inHome = QDir(home).filePath(name);
-    if (!choices.contains(inHome))
-        choices << inHome;
-    return choices;
+    return userFolderChoices(QStringLiteral("Relavisor-afdrukken"));
 }
 
 QString pdfFolder()
@@ -281,7 +227,7 @@ QString pdfFolder()
         return output().folder;
     for (const QString& folder : pdfFolderChoices()) {
         int error = 0;
-        if (usableFolder(folder, &error))
+        if (usablePrivateFolder(folder, &error))
             return folder;
     }
     return QString();
@@ -333,7 +279,7 @@ bool printJob(const Job& page)
                 throw FolderProblem{QStringLiteral("er is geen map waarin de afdrukken kunnen worden bewaard (")
                                     + shown(pdfFolderChoices().join(QStringLiteral(", ")))
                                     + QStringLiteral(")")};
-            if (int error = 0; !usableFolder(folder, &error))
+            if (int error = 0; !usablePrivateFolder(folder, &error))
                 throw folderProblem(folder, error);
             target = freeFileName(QDir(folder), page.fileName);
             const QString part = target + QStringLiteral(".part"); // the file is named only when the page is whole

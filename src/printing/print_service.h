@@ -52,12 +52,10 @@ QSizeF printableArea(const PageSetup& setup);
 QSizeF paperSize(const PageSetup& setup);
 QSizeF printableOffset(const PageSetup& setup);
 
-// The user's home folder: HOME, or where HOME is not set the user's entry
-// in the system's user database; empty when neither gives one.
-QString homeFolder();
 // The folders pages written as files may go to, in the order they are
 // tried: "Relavisor-afdrukken" in the user's documents folder, then in the
-// home folder. Never a folder that other users share.
+// home folder (platform::userFolderChoices). Never a folder that other
+// users share.
 QStringList pdfFolderChoices();
 // The folder pages are written to when they are written as files: the
 // first of the choices that can be made and written to, made private to

@@ -6,6 +6,7 @@
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/ui.h"
+#include "platform/userfolders.h"
 #include "report/richtextprint.h"
 #include "report/rules.h"
 #include "scores/current_scores.h"
@@ -43,9 +44,14 @@ constexpr int kBoldButton = 19;
 constexpr int kItalicButton = 20;
 constexpr int kUnderlineButton = 21;
 
-QString fileErrorMessage(const QString& fileName)
+// The editor's message of a file that could not be opened or saved, with
+// the reason when there is one (the end of a sentence about the file).
+QString fileErrorMessage(const QString& fileName, const QString& reason = QString())
 {
-    return QStringLiteral("Unkown error while opening file ") + fileName;
+    QString text = QStringLiteral("Unkown error while opening file ") + fileName;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n\r\nHet bestand ") + reason + QStringLiteral(".");
+    return text;
 }
 
 // The formats of the text runs the selection covers.
@@ -320,7 +326,7 @@ void Verslag_handplan::openen()
 {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
-    request.initialDir = programFolder();
+    request.initialDir = userFilesFolder();
     request.helpFile = kHelpFile;
     request.helpContext = 500;
     request.flags = 2101268;
@@ -341,7 +347,7 @@ bool Verslag_handplan::saveAs()
     request.flags = 20;
     request.helpFile = kHelpFile;
     request.helpContext = 510;
-    request.initialDir = programFolder();
+    request.initialDir = userFilesFolder();
     request.title = QStringLiteral("Verslag/handelingsplan opslaan als...");
     request.defaultExt = QStringLiteral("RTF");
     request.filter = kFilter;
@@ -349,11 +355,13 @@ bool Verslag_handplan::saveAs()
     const FileDialogResult chosen = ui().fileDialog(request);
     bool saved = false;
     if (chosen.accepted) {
-        saved = m_box->saveFile(chosen.fileName, isRichTextFileName(chosen.fileName));
+        // A failed save keeps the editor open with its text, still changed.
+        QString reason;
+        saved = m_box->saveFile(chosen.fileName, isRichTextFileName(chosen.fileName), &reason);
         if (saved)
             m_box->document()->setModified(false);
         else
-            MsgBox(fileErrorMessage(chosen.fileName));
+            MsgBox(fileErrorMessage(chosen.fileName, reason));
     }
     enterProgramFolder();
     return saved;
@@ -534,15 +542,19 @@ void Verslag_handplan::unload()
     herstellen_vragenlijstmenu();
 }
 
+bool Verslag_handplan::mayClose()
+{
+    if (!m_box->document()->isModified())
+        return true;
+    const int answer = MsgBox(QStringLiteral("Het verslag is gewijzigd. Wijzigingen bewaren?"),
+                              vbYesNoCancel + vbQuestion, QStringLiteral("ATTENTIE"));
+    return answer == vbNo || (answer == vbYes && saveAs());
+}
+
 void Verslag_handplan::sluiten()
 {
-    if (m_box->document()->isModified()) {
-        const int answer = MsgBox(QStringLiteral("Het verslag is gewijzigd. Wijzigingen bewaren?"),
-                                  vbYesNoCancel + vbQuestion, QStringLiteral("ATTENTIE"));
-        if (answer == vbCancel || (answer == vbYes && !saveAs()))
-            return;
-    }
-    unload();
+    if (mayClose())
+        unload();
 }
 
 void registerVerslag()

@@ -25,6 +25,10 @@ public:
     void onLoad() override;
     void onActivate() override;
     void closeRequested() override { sluiten(); }
+    // Text changed since it was composed, opened or saved is first offered
+    // for saving: Ja saves (true when saved), Nee drops it (true),
+    // Annuleren keeps it (false).
+    bool mayClose() override;
 
     platform::RichTextBox* richTextBox() const { return m_box; }
     QListWidget* headingList() const { return m_list; }
@@ -47,8 +51,7 @@ public:
     void onderstreept();
     void normaal();
     void help();
-    // Closing: text changed since it was composed, opened or saved is first
-    // offered for saving (Ja saves, Nee drops it, Annuleren stays).
+    // Closing, once mayClose allows it.
     void sluiten();
 
     // The form's public name for zoeken_tekst_tussen.

@@ -2,14 +2,10 @@
 
 #include "platform/cp1252.h"
 #include "platform/regularfile.h"
+#include "platform/safewrite.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QDir>
-#include <cerrno>
 #include <cmath>
 #include <limits>
-#include <unistd.h>
 
 namespace rlv {
 
@@ -101,81 +97,21 @@ bool encodeScoreFile(const ScoreFileRecord& r, QByteArray* bytes, QString* probl
     return true;
 }
 
-namespace {
-
-AppError openError(const QString& path, const QSaveFile& file)
-{
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        return AppError(err::PathNotFound);
-    if (file.error() == QFileDevice::PermissionsError || (info.exists() && !info.isWritable())
-        || !QFileInfo(info.absolutePath()).isWritable())
-        return AppError(err::PermissionDenied);
-    if (info.isDir())
-        return AppError(err::PathFileAccess);
-    return AppError(err::PathFileAccess);
-}
-
-// The error a failed write or sync reports, as the program numbers it.
-AppError writeError(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return AppError(err::DiskFull);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return AppError(err::PermissionDenied);
-    default:
-        return AppError(err::DeviceIo);
-    }
-}
-
-// Writes every byte to the descriptor and waits until the system has them
-// on disk; the error of the first step that fails.
-AppError writeThrough(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return writeError(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        return writeError(errno);
-    return AppError();
-}
-
-} // namespace
-
 AppError writeScoreFile(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
-        return AppError(err::BadFileNameOrNumber);
     // A score file only ever takes the place of a file: never of a device,
     // a FIFO or a folder that the name (or a link by it) stands for.
-    if (QFileInfo::exists(path) && !isRegularFile(path))
-        return AppError(err::PathFileAccess);
-    QSaveFile file(path);
-    // Unbuffered: nothing is left for commit() to write, so that a failing
-    // write is seen here, before the new file takes the old one's place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return openError(path, file);
-    if (const AppError e = writeThrough(file.handle(), bytes); e.isError()) {
-        file.cancelWriting();
-        return e;
+    switch (writeFileSafely(path, bytes).problem) {
+    case WriteProblem::None: return AppError();
+    case WriteProblem::NoName: return AppError(err::BadFileNameOrNumber);
+    case WriteProblem::NoFolder: return AppError(err::PathNotFound);
+    case WriteProblem::Folder:
+    case WriteProblem::NotRegular: return AppError(err::PathFileAccess);
+    case WriteProblem::NoPermission: return AppError(err::PermissionDenied);
+    case WriteProblem::DiskFull: return AppError(err::DiskFull);
+    case WriteProblem::WriteFailed: break;
     }
-    if (!file.commit()) {
-        const QFileInfo info(path);
-        if (info.exists() && !info.isWritable())
-            return AppError(err::PermissionDenied);
-        return AppError(err::DeviceIo);
-    }
-    return AppError();
+    return AppError(err::DeviceIo);
 }
 
 ScoreFileInput readScoreFileInput(const QString& path)

@@ -3,6 +3,7 @@
 #include "platform/boxtext.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
+#include "platform/userfolders.h"
 #include "scores/current_scores.h"
 #include "scores/scorefile.h"
 #include "scores/scoring.h"
@@ -71,7 +72,7 @@ void BewarenScores::onActivate()
     request.filter = QStringLiteral("rlb-bestanden (*.rlb)|*.rlb||");
     request.defaultExt = QStringLiteral("rlb");
     request.flags = 2098198;
-    request.initialDir = programFolder();
+    request.initialDir = userFilesFolder();
     request.helpFile = QStringLiteral("rlv-help-bm.hlp");
     request.helpContext = 510;
     const FileDialogResult chosen = ui().fileDialog(request);
@@ -146,7 +147,7 @@ void LadenScores::onActivate()
     request.title = QStringLiteral("Laden  .rlb-scores ");
     request.filter = QStringLiteral("RLB-bestanden (*.rlb)|*.rlb||");
     request.flags = 1044;
-    request.initialDir = programFolder();
+    request.initialDir = userFilesFolder();
     request.helpFile = QStringLiteral("rlv-help-bm.hlp");
     request.helpContext = 500;
     const FileDialogResult chosen = ui().fileDialog(request);

@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
+#include "platform/userfolders.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +35,13 @@ const QIcon& applicationIcon()
 {
     static const QIcon icon = platform::programIcon(QStringLiteral("rlv.png"));
     return icon;
+}
+
+void moveEarlierFilesOnce()
+{
+    const QString text = platform::movedFilesMessage(platform::moveEarlierUserFiles());
+    if (!text.isEmpty())
+        platform::MsgBox(text, platform::vbInformation);
 }
 
 std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error)

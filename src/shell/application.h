@@ -16,6 +16,11 @@ void prepareApplication(QApplication& app);
 // The program's icon, read from the program's folder once.
 const QIcon& applicationIcon();
 
+// Moves the score files and reports that earlier versions saved in the
+// program's folder into the user's folder, and says so (once: after the
+// move none are left there).
+void moveEarlierFilesOnce();
+
 // What the command line asks for.
 struct StartOptions {
     // "--alle-onderdelen": the main window also shows the entries it keeps hidden.

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace rlv {
@@ -62,6 +63,17 @@ MDIForm1::MDIForm1(const StartOptions& options)
 
     m_host = std::make_unique<ScreenHost>(m_area);
     m_host->onActiveChanged = [this](ChildScreen* s) { updateMenuBar(s); };
+
+    // The desktop ending the session asks what the close box asks, and
+    // Annuleren there keeps the session (and the program) going.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction())
+            return;
+        const bool agreed = sessionMayEnd();
+        manager.release();
+        if (!agreed)
+            manager.cancel();
+    });
 
     registerAllScreens();
     buildToolbars();
@@ -300,18 +312,41 @@ void MDIForm1::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, &MDIForm1::activateOnce);
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event)
+bool MDIForm1::mayEnd()
 {
+    // A screen holding work of its own (the changed report) asks first.
+    for (const QString& name : m_host->loadedNames()) {
+        ChildScreen* screen = m_host->find(name);
+        if (screen && !screen->mayClose())
+            return false;
+    }
     // Scores in memory that were never saved are not dropped without a question.
     const auto& flags = state().statusvlaggen;
     if (flags[flag::scores_in_geheugen] == 1 && flags[flag::scores_bewaard] == 0) {
         const QString text = scoresInMemoryQuestion(state().client.naam,
                                                     QStringLiteral("en wordt het programma afgesloten."),
                                                     QStringLiteral("Verder met afsluiten programma?"));
-        if (MsgBox(text, vbExclamation + vbYesNo + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes) {
-            event->ignore();
-            return;
-        }
+        if (MsgBox(text, vbExclamation + vbYesNo + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes)
+            return false;
+    }
+    return true;
+}
+
+bool MDIForm1::sessionMayEnd()
+{
+    if (!mayEnd())
+        return false;
+    // Agreed: the program ends now, without asking the same again.
+    m_endAgreed = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+    return true;
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_endAgreed && !mayEnd()) {
+        event->ignore();
+        return;
     }
     m_host->setEnding(true);
     event->accept();

@@ -59,6 +59,14 @@ public:
     // F1: the application's help file at the active window's context.
     void helpForActiveWindow();
 
+    // Before the program ends: every screen's own question (the changed
+    // report), then the one about unsaved scores; false when one of them
+    // keeps the program open.
+    bool mayEnd();
+    // The desktop ends the session: asks as mayEnd does; when agreed, the
+    // program closes at once (without asking again).
+    bool sessionMayEnd();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +104,7 @@ private:
     QHash<QString, QAction*> m_items;
     int m_helpContext = 1000;
     bool m_activated = false;
+    bool m_endAgreed = false;
 };
 
 // The mode and restore procedures, for every screen to call.
