@@ -660,8 +660,18 @@ void TestQuestionnaires::b2TabChoosesNothing()
     QCOMPARE(QApplication::focusWidget(), b2->choice(5));
     // Tab moves on to the next picture and Space on a disabled confirm
     // button does nothing: no answer, the instruction stays.
+    const QImage unfocused = b2->choice(6)->grab().toImage();
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), b2->choice(6));
+    // The picture with the focus shows it: a dotted rectangle over it.
+    auto* marked = qobject_cast<CommandButton*>(b2->choice(6));
+    QVERIFY(marked);
+    const QImage focused = marked->grab().toImage();
+    const QRect ring = marked->focusRect();
+    int changed = 0;
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        changed += focused.pixel(x, ring.top()) != unfocused.pixel(x, ring.top());
+    QVERIFY2(changed > ring.width() / 4, qPrintable(QString::number(changed)));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Tab);
     QCOMPARE(state().answers.antwoorden_B2[1], Integer(3));

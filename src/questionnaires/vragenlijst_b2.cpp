@@ -169,7 +169,9 @@ VragenlijstB2::VragenlijstB2() : ChildScreen(QStringLiteral("Vragenlijst_B2"))
     column->setObjectName(QStringLiteral("Frame6"));
     column->setGeometry(twipsRect(7980, 225, 1680, 5436));
     for (int k = 0; k < 10; ++k) {
-        auto* b = new QPushButton(column);
+        // The focus shows on the picture, so that the space bar chooses
+        // the choice one sees marked.
+        auto* b = new CommandButton(column);
         b->setObjectName(QStringLiteral("Command1_%1").arg(k));
         b->setGeometry(twipsRect(15, 525 * k - 15, 1608, 516));
         const QIcon face = programIcon(QStringLiteral("pictogrammen/groepskeuze_%1.png").arg(k));
