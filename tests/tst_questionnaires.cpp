@@ -88,6 +88,9 @@ private slots:
     void explanationPanel();
     void closeBoxOnEndLine();
     void b2Screen();
+    void b2KeysThatChoose_data();
+    void b2KeysThatChoose();
+    void b2TabChoosesNothing();
     void missingDatabase();
 
 private:
@@ -98,6 +101,14 @@ private:
     // Moves the list's selection with the arrow keys and confirms with Enter.
     void answerWithKeys(VragenlijstA1* s, int index);
     void finishWithDefaults(VragenlijstA1* s, int untilCounter);
+    // A new B2 screen, statement 1 holding the answer 3 from before.
+    VragenlijstB2* openB2WithAnswer3()
+    {
+        state().screen.huidige_vragenlijst = QStringLiteral("B2_vragenlijst");
+        state().answers.antwoorden_B2[1] = 3;
+        frame->host().show(QStringLiteral("Vragenlijst_B2"));
+        return frame->host().find<VragenlijstB2>(QStringLiteral("Vragenlijst_B2"));
+    }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ScriptedUi> seam;
@@ -598,6 +609,91 @@ void TestQuestionnaires::b2Screen()
     QVERIFY(!frame->host().isLoaded(QStringLiteral("Vragenlijst_B2")));
     QCOMPARE(state().answers.antwoorden_B2[6], Integer(0));
     QCOMPARE(state().statusvlaggen[flag::scores_in_geheugen], Integer(0));
+    flush();
+}
+
+void TestQuestionnaires::b2KeysThatChoose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("chooses");
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << true;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false;
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false;
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
+}
+
+void TestQuestionnaires::b2KeysThatChoose()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, chooses);
+    VragenlijstB2* b2 = openB2WithAnswer3();
+    QVERIFY(b2);
+    const QString instruction = b2->verderButton()->caption();
+    QTest::keyClick(b2->choice(8), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(state().answers.antwoorden_B2[1], Integer(chooses ? 8 : 3));
+    QCOMPARE(b2->verderButton()->isEnabled(), chooses);
+    QCOMPARE(b2->verderButton()->caption(), chooses ? groepTekst(8) : instruction);
+    QCOMPARE(state().screen.teller, Integer(1));
+    b2->unloadMe();
+    flush();
+}
+
+void TestQuestionnaires::b2TabChoosesNothing()
+{
+    // As a person does it: the keys go where the focus is.
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, modifiers);
+    };
+    VragenlijstB2* b2 = openB2WithAnswer3();
+    QVERIFY(b2);
+    const QString instruction = b2->verderButton()->caption();
+    QCOMPARE(QApplication::focusWidget(), b2->choice(5));
+    // Tab moves on to the next picture and Space on a disabled confirm
+    // button does nothing: no answer, the instruction stays.
+    const QImage unfocused = b2->choice(6)->grab().toImage();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b2->choice(6));
+    // The picture with the focus shows it: a dotted rectangle over it.
+    auto* marked = qobject_cast<CommandButton*>(b2->choice(6));
+    QVERIFY(marked);
+    const QImage focused = marked->grab().toImage();
+    const QRect ring = marked->focusRect();
+    int changed = 0;
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        changed += focused.pixel(x, ring.top()) != unfocused.pixel(x, ring.top());
+    QVERIFY2(changed > ring.width() / 4, qPrintable(QString::number(changed)));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    QCOMPARE(state().answers.antwoorden_B2[1], Integer(3));
+    QCOMPARE(b2->verderButton()->caption(), instruction);
+    QVERIFY(!b2->verderButton()->isEnabled());
+    QTest::keyClick(b2->verderButton(), Qt::Key_Space);
+    QCOMPARE(state().screen.teller, Integer(1));
+    QCOMPARE(state().answers.antwoorden_B2[1], Integer(3));
+    // The space bar on the picture with the focus chooses it; the next one
+    // confirms it.
+    press(Qt::Key_Space);
+    QCOMPARE(state().answers.antwoorden_B2[1], Integer(6));
+    QCOMPARE(b2->verderButton()->caption(), groepTekst(6));
+    QCOMPARE(QApplication::focusWidget(), b2->verderButton());
+    press(Qt::Key_Space);
+    QCOMPARE(state().screen.teller, Integer(2));
+    QCOMPARE(b2->verderButton()->caption(), instruction);
+    // A new statement starts without a choice too.
+    press(Qt::Key_Tab);
+    QCOMPARE(b2->verderButton()->caption(), instruction);
+    QCOMPARE(state().answers.antwoorden_B2[2], Integer(0));
+    b2->unloadMe();
     flush();
 }
 

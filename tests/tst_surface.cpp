@@ -67,6 +67,28 @@ QList<QPair<int, int>> darkRuns(const QImage& image, int y, int fromX = 0, int t
     return runs;
 }
 
+QString longName(qsizetype characters)
+{
+    QString name;
+    while (name.size() < characters)
+        name += QStringLiteral("Anna Maria de Vries-van den Berg ");
+    name.truncate(characters);
+    return name;
+}
+
+// A text drawn at (x, 5) in 10 point on an image of the resolution.
+QImage drawnText(const QString& text, double x, int dpi, int width, int height)
+{
+    QImage image = imageAt(dpi, width, height);
+    PainterSurface s(&image, 96);
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(10);
+    s.setCurrent(x, 5);
+    s.print({text});
+    s.endDoc();
+    return image;
+}
+
 } // namespace
 
 class TestSurface : public QObject {
@@ -90,6 +112,11 @@ private slots:
     void screenHatchOfATallShapeIsOneFill();
     void textStandsBelowAndRightOfTheCursor();
     void screenTextAgainInAnotherColourOrSize();
+    void hugeTextShowsAsItsStart_data();
+    void hugeTextShowsAsItsStart();
+    void rightToLeftRunAcrossTheCut();
+    void keptTextLayersStayBounded();
+    void cursorAfterAHugeText();
     void pdfAndPrinterBackEnds();
     void deviceThatCannotBePaintedOn();
 };
@@ -495,6 +522,82 @@ void TestSurface::screenTextAgainInAnotherColourOrSize()
     QVERIFY(small > 5);
     QCOMPARE(inkRows(40, 80, Qt::blue), small);
     QVERIFY(inkRows(80, 150, Qt::red) > small * 3 / 2);
+}
+
+void TestSurface::hugeTextShowsAsItsStart_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("screen") << 10.0 << 96;
+    QTest::newRow("screen, starting left of it") << -600.0 << 96;
+    QTest::newRow("screen, in the last column") << 399.0 << 96;
+    QTest::newRow("paper") << 10.0 << 600;
+}
+
+void TestSurface::hugeTextShowsAsItsStart()
+{
+    // A text of a megabyte shows exactly as its first 256 characters do,
+    // which reach past the right edge.
+    QFETCH(double, x);
+    QFETCH(int, dpi);
+    const QString text = longName(1 << 20);
+    const int width = 400 * dpi / 96;
+    const int height = 40 * dpi / 96;
+    const QImage huge = drawnText(text, x, dpi, width, height);
+    const QImage start = drawnText(text.left(256), x, dpi, width, height);
+    QCOMPARE(huge, start);
+    QVERIFY(huge != imageAt(dpi, width, height) || x >= 399); // something shows
+}
+
+void TestSurface::rightToLeftRunAcrossTheCut()
+{
+    // A right-to-left run shows its end at its left: where the cut would
+    // fall inside it, the run is laid out whole.
+    QString text = QStringLiteral("Naam ");
+    while (text.size() < 1200)
+        text += QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd ");
+    text += QStringLiteral("einde");
+    const QImage narrow = drawnText(text, 10, 96, 300, 40);
+    const QImage wide = drawnText(text, 10, 96, 16000, 40); // the whole text, uncut
+    QCOMPARE(narrow, wide.copy(0, 0, 300, 40));
+    QVERIFY(narrow != drawnText(text.left(300), 10, 96, 300, 40)); // the cut would have shown
+}
+
+void TestSurface::keptTextLayersStayBounded()
+{
+    // A screen keeps the layers of its texts for drawing them again: of a
+    // text of a megabyte only what shows, and of all texts together at
+    // most 8 MiB, at whatever sizes they are drawn.
+    const QString text = longName(1 << 20);
+    const qsizetype before = keptTextLayerBytes();
+    drawnText(text, 10, 96, 1366, 40);
+    QVERIFY(keptTextLayerBytes() - before <= 1366 * 40 * 4 + 64 * 1024);
+    for (int size = 10; size <= 30; size += 5) {
+        ImageSurface s(1366, 768, 96);
+        s.setFontSize(size);
+        s.print({text});
+        for (int i = 0; i < 60; ++i) // each layer up to the screen's width
+            s.print({longName(300 + i)});
+        QVERIFY(keptTextLayerBytes() <= 8 * 1024 * 1024);
+    }
+    QVERIFY(keptTextLayerBytes() > 4 * 1024 * 1024); // they are kept, within the bound
+}
+
+void TestSurface::cursorAfterAHugeText()
+{
+    // The cursor moves on by the text's width; beyond the drawing area, where
+    // nothing can show, by its characters' own widths.
+    ImageSurface s(800, 100, 96);
+    s.setFontName(QStringLiteral("Arial"));
+    const QString text = longName(64 * 1024);
+    s.setCurrent(12, 0);
+    s.print({text, "x"}, LineEnd::KeepOpen);
+    const double expected = 12 + s.textWidth(text) + s.textWidth(QStringLiteral("x"));
+    QVERIFY2(std::abs(s.currentX() - expected) < expected * 1e-2, qPrintable(QString::number(s.currentX() - expected)));
+    const QString shortText = longName(200);
+    s.setCurrent(12, 0);
+    s.print({shortText}, LineEnd::KeepOpen);
+    QCOMPARE(s.currentX(), 12 + s.textWidth(shortText));
 }
 
 void TestSurface::pdfAndPrinterBackEnds()

@@ -9,11 +9,14 @@
 #include "platform/basics.h"
 #include "platform/fonts.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace rlv::platform {
 
@@ -37,7 +40,108 @@ const QImage& metricsImage()
 // rounding noise.
 constexpr double tabSlack = 1e-9;
 
+// Texts up to this many characters are drawn and measured whole; longer ones
+// (a name field of a megabyte) only as far as they can show, since laying out
+// a text costs in proportion to its length.
+constexpr qsizetype wholeUpTo = 256;
+
+// The bytes of text layers kept for drawing again (see crispText).
+constexpr qsizetype keptLayerBudget = 8 * 1024 * 1024;
+
+// The length of the start of a text that reaches beyond `reach`, as
+// `widthOf(n)` measures the first n characters: doubling from wholeUpTo, so
+// that what is measured stays within twice what is needed. Never in the
+// middle of a surrogate pair.
+qsizetype reachingLength(const QString& text, double reach, const std::function<double(qsizetype)>& widthOf)
+{
+    qsizetype n = wholeUpTo;
+    while (n < text.size() && widthOf(n) <= reach)
+        n *= 2;
+    if (n >= text.size())
+        return text.size();
+    if (text[n].isLowSurrogate())
+        ++n;
+    return n;
+}
+
+char32_t codePointAt(QStringView text, qsizetype& i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[++i]);
+    return c.unicode();
+}
+
+bool explicitDirection(QChar::Direction d)
+{
+    switch (d) {
+    case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
+    case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a text laid out left to right may be cut after `cut` characters so
+// that what stands before the cut looks as it does in the whole text. Text
+// without right-to-left script may be cut anywhere (the cut lies well past
+// what shows). With it, the levels of the characters before the cut are only
+// those of the whole text up to a strong left-to-right character, in a text
+// that starts left to right and sets no directions itself; otherwise the
+// whole text is laid out.
+qsizetype bidiSafeCut(QStringView text, qsizetype cut)
+{
+    bool rightToLeft = false;
+    bool firstStrongLeft = false;
+    bool firstStrongSeen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x0590 && !firstStrongSeen) {
+            if (text[i].isLetter()) {
+                firstStrongSeen = true;
+                firstStrongLeft = true;
+            }
+            continue;
+        }
+        if (text[i].unicode() < 0x0590)
+            continue;
+        const QChar::Direction d = QChar::direction(codePointAt(text, i));
+        if (explicitDirection(d))
+            return text.size();
+        const bool strongRight = d == QChar::DirR || d == QChar::DirAL;
+        rightToLeft = rightToLeft || strongRight || d == QChar::DirAN;
+        if (!firstStrongSeen && (strongRight || d == QChar::DirL)) {
+            firstStrongSeen = true;
+            firstStrongLeft = d == QChar::DirL;
+        }
+    }
+    if (!rightToLeft)
+        return cut;
+    if (!firstStrongLeft)
+        return text.size();
+    for (qsizetype i = cut; i < text.size(); ++i)
+        if (QChar::direction(codePointAt(text, i)) == QChar::DirL)
+            return i + 1; // just after it
+    return text.size();
+}
+
+struct KeptLayers {
+    QCache<QString, QImage> layers{keptLayerBudget};
+};
+
+KeptLayers& keptLayers()
+{
+    thread_local KeptLayers kept;
+    return kept;
+}
+
 } // namespace
+
+qsizetype keptTextLayerBytes()
+{
+    const QCache<QString, QImage>& c = keptLayers().layers;
+    return c.totalCost();
+}
 
 PrintItem Num(long long value)
 {
@@ -153,12 +257,56 @@ void Surface::print(const QList<PrintItem>& items, LineEnd end)
         }
         if (!item.text.isEmpty())
             doText(m_state.currentX, m_state.currentY, item.text);
-        m_state.currentX += textWidth(item.text);
+        m_state.currentX += printedWidth(item.text);
     }
     if (end == LineEnd::End) {
         m_state.currentX = 0;
         m_state.currentY += textHeight();
     }
+}
+
+double Surface::printedWidth(const QString& text) const
+{
+    // Measured exactly as far as the drawing area reaches, with room to
+    // spare; beyond that, where nothing printed can show, each character's
+    // own advance is added, without laying the whole text out.
+    if (text.size() <= wholeUpTo)
+        return textWidth(text);
+    const double reach = scaleWidth() - m_state.currentX + 4 * textHeight();
+    double width = 0;
+    qsizetype measured = 0;
+    const qsizetype n = reachingLength(text, reach, [&](qsizetype k) {
+        measured = std::min(k, text.size());
+        width = textWidth(text.left(measured));
+        return width;
+    });
+    if (n != measured)
+        width = textWidth(text.left(n));
+    return width + tailWidth(text, n);
+}
+
+double Surface::tailWidth(const QString& text, qsizetype from) const
+{
+    std::array<double, 256> latin;
+    latin.fill(-1);
+    QHash<char32_t, double> others;
+    auto advance = [this](char32_t c) { return textWidth(QString::fromUcs4(&c, 1)); };
+    double width = 0;
+    const QStringView view(text);
+    for (qsizetype i = from; i < view.size(); ++i) {
+        const char32_t c = codePointAt(view, i);
+        if (c < latin.size()) {
+            if (latin[c] < 0)
+                latin[c] = advance(c);
+            width += latin[c];
+            continue;
+        }
+        auto it = others.constFind(c);
+        if (it == others.constEnd())
+            it = others.insert(c, advance(c));
+        width += *it;
+    }
+    return width;
 }
 
 // ---------------------------------------------------------------------------
@@ -477,39 +625,60 @@ void PainterSurface::doText(double x, double y, const QString& text)
     const QFont font = currentFont();
     const QFontMetricsF metrics(font, m_device);
     const QPointF origin(x * k, y * k);
+    // Only what can show is laid out: nothing of a text above, below or
+    // right of the device, and of a long one the start that reaches past
+    // the right edge.
+    const double spare = 4 * metrics.maxWidth() + metrics.height();
+    const QRectF device(0, 0, m_device->width(), m_device->height());
+    if (origin.y() > device.bottom() + spare || origin.y() + metrics.height() < device.top() - spare ||
+        origin.x() > device.right() + spare)
+        return;
+    const double reach = device.right() - origin.x() + spare;
+    qsizetype shown = reachingLength(text, reach, [&](qsizetype n) { return metrics.horizontalAdvance(text.left(n)); });
+    if (shown < text.size())
+        shown = bidiSafeCut(text, shown);
+    const QString part = shown < text.size() ? text.left(shown) : text;
     p.save();
     p.resetTransform();
     if (p.testRenderHint(QPainter::TextAntialiasing)) {
         p.setFont(font);
         p.setPen(state().foreColor);
-        p.drawText(origin + QPointF(0, metrics.ascent()), text);
+        p.drawText(origin + QPointF(0, metrics.ascent()), part);
     } else {
-        p.drawImage(QPointF(std::floor(origin.x()) - 1, std::floor(origin.y()) - 1),
-                    crispText(text, font, metrics, origin, state().foreColor));
+        const QPoint corner(int(std::floor(origin.x())) - 1, int(std::floor(origin.y())) - 1);
+        // The layer starts at the device's left edge at the earliest and
+        // ends at its right edge at the latest.
+        const int skip = std::max(0, -1 - corner.x());
+        const int width = std::min(int(std::ceil(metrics.horizontalAdvance(part) + metrics.maxWidth())) + 3 - skip,
+                                   int(std::ceil(device.right())) + 1 - (corner.x() + skip));
+        if (width > 0)
+            p.drawImage(QPointF(corner.x() + skip, corner.y()), crispText(part, font, metrics, origin, skip, width,
+                                                                          state().foreColor));
     }
     p.restore();
 }
 
 QImage PainterSurface::crispText(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF origin,
-                                 const QColor& color) const
+                                 int skip, int width, const QColor& color) const
 {
     // The glyphs are drawn smooth on a layer of their own, and every dot
     // they cover well enough is then set in the text colour: the text looks
-    // like a screen font and drawing it again leaves it as it was.
+    // like a screen font and drawing it again leaves it as it was. The
+    // layer holds the dots from `skip` on, `width` of them.
     constexpr int coverage = 96; // of 255
     const QPointF offset(origin.x() - std::floor(origin.x()) + 1, origin.y() - std::floor(origin.y()) + 1);
     // The same text in the same font, colour and place within a dot gives
     // the same layer: the screens draw their texts again at every
-    // activation, so the last layers are kept.
+    // activation, so the last layers are kept, as many as fit the budget.
     const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(color.rgb(), 16) + QChar(0) +
                         QString::number(offset.x(), 'g', 17) + QChar(0) + QString::number(offset.y(), 'g', 17) +
                         QChar(0) + QString::number(m_device->logicalDpiX()) + QChar(0) +
-                        QString::number(m_device->logicalDpiY());
-    thread_local QHash<QString, QImage> kept;
-    if (const auto found = kept.constFind(key); found != kept.constEnd())
+                        QString::number(m_device->logicalDpiY()) + QChar(0) + QString::number(skip) + QChar(0) +
+                        QString::number(width);
+    QCache<QString, QImage>& kept = keptLayers().layers;
+    if (const QImage* found = kept.object(key))
         return *found;
-    QImage layer(int(std::ceil(metrics.horizontalAdvance(text) + metrics.maxWidth())) + 3,
-                 int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
+    QImage layer(width, int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
     layer.setDotsPerMeterX(int(std::lround(m_device->logicalDpiX() / 0.0254)));
     layer.setDotsPerMeterY(int(std::lround(m_device->logicalDpiY() / 0.0254)));
     layer.fill(Qt::transparent);
@@ -518,7 +687,7 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
         q.setRenderHint(QPainter::TextAntialiasing, true);
         q.setFont(font);
         q.setPen(Qt::black);
-        q.drawText(offset + QPointF(0, metrics.ascent()), text);
+        q.drawText(offset + QPointF(-skip, metrics.ascent()), text);
     }
     const QRgb ink = color.rgb() | 0xFF000000u;
     for (int row = 0; row < layer.height(); ++row) {
@@ -526,10 +695,9 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
         for (int col = 0; col < layer.width(); ++col)
             line[col] = qAlpha(line[col]) >= coverage ? ink : 0u;
     }
-    constexpr int keep = 256;
-    if (kept.size() >= keep)
-        kept.clear();
-    kept.insert(key, layer);
+    const qsizetype bytes = layer.sizeInBytes() + key.size() * qsizetype(sizeof(QChar));
+    if (bytes <= keptLayerBudget / 4)
+        kept.insert(key, new QImage(layer), bytes);
     return layer;
 }
 

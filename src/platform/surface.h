@@ -184,6 +184,11 @@ protected:
     virtual void doDocument(const QTextDocument& doc, const QRectF& part, double x, double y) = 0;
 
 private:
+    // How far printing the text moves the cursor.
+    double printedWidth(const QString& text) const;
+    // The characters' own advances from `from` on, added up.
+    double tailWidth(const QString& text, qsizetype from) const;
+
     double m_unitsPerInch;
     DrawState m_state;
 };
@@ -221,8 +226,8 @@ private:
     QPen pen(const QColor& color) const;
     void fillAndOutline(const QPainterPath& shape, const QColor& outline);
     void hatch(const QPainterPath& shape, FillStyle style, const QColor& color);
-    QImage crispText(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF origin,
-                     const QColor& color) const;
+    QImage crispText(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF origin, int skip,
+                     int width, const QColor& color) const;
 
     QPaintDevice* m_device;
     QPainter m_painter;
@@ -242,6 +247,10 @@ private:
     std::unique_ptr<QImage> m_image; // made before the base class paints on it
     ImageSurface(std::unique_ptr<QImage> image, double unitsPerInch);
 };
+
+// The bytes of the text layers the screens keep for drawing their texts
+// again; bounded, whatever the texts.
+qsizetype keptTextLayerBytes();
 
 // Prepares an image for drawing at 96 dots per inch (the screen's resolution).
 void setScreenResolution(QImage& image);

@@ -182,7 +182,7 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
             a = addSeparator();
         } else {
             // The picture comes when the button is first shown (see showIcons).
-            a = addAction(model->caption(i).isEmpty() ? model->key(i) : model->caption(i));
+            a = addAction(buttonText(i));
             a->setObjectName(model->key(i));
             a->setToolTip(model->tooltip(i));
             a->setCheckable(true); // code may show any button pressed
@@ -195,6 +195,13 @@ ToolbarWidget::ToolbarWidget(ToolbarModel* model, const ImageList* images, QWidg
     }
     connect(model, &ToolbarModel::changed, this, &ToolbarWidget::sync);
     sync();
+}
+
+QString ToolbarWidget::buttonText(int index) const
+{
+    // Never the key: an action without a tooltip of its own shows its text
+    // as the tooltip, and the toolbar's overflow menu lists the texts.
+    return m_model->caption(index).isEmpty() ? m_model->tooltip(index).trimmed() : m_model->caption(index);
 }
 
 QColor ToolbarWidget::toolbarColor()
@@ -245,8 +252,7 @@ void ToolbarWidget::sync()
             continue;
         a->setEnabled(m_model->buttonEnabled(i));
         a->setToolTip(m_model->tooltip(i));
-        if (!m_model->caption(i).isEmpty())
-            a->setText(m_model->caption(i));
+        a->setText(buttonText(i));
         if (a->isChecked() != m_model->pressed(i))
             a->setChecked(m_model->pressed(i));
     }

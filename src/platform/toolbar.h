@@ -100,6 +100,7 @@ protected:
 
 private:
     void sync();
+    QString buttonText(int index) const;
     // Gives the buttons shown their pictures, once.
     void showIcons();
 

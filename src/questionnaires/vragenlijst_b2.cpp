@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace rlv {
 
 using namespace platform;
@@ -52,6 +54,18 @@ QPushButton* iconButton(QWidget* parent, const QString& name, const QString& pic
     b->setToolTip(tip);
     b->setGeometry(place);
     return b;
+}
+
+// Whether a key pressed on a choice chooses it: Enter, or a key that gives a
+// character one can see or the space bar. Tab, Escape, Backspace and other
+// control characters only move the focus or do nothing: an answer is never
+// chosen on the way to another control.
+bool choosesByKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return true;
+    const QString text = key.text();
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -155,7 +169,9 @@ VragenlijstB2::VragenlijstB2() : ChildScreen(QStringLiteral("Vragenlijst_B2"))
     column->setObjectName(QStringLiteral("Frame6"));
     column->setGeometry(twipsRect(7980, 225, 1680, 5436));
     for (int k = 0; k < 10; ++k) {
-        auto* b = new QPushButton(column);
+        // The focus shows on the picture, so that the space bar chooses
+        // the choice one sees marked.
+        auto* b = new CommandButton(column);
         b->setObjectName(QStringLiteral("Command1_%1").arg(k));
         b->setGeometry(twipsRect(15, 525 * k - 15, 1608, 516));
         const QIcon face = programIcon(QStringLiteral("pictogrammen/groepskeuze_%1.png").arg(k));
@@ -228,12 +244,9 @@ bool VragenlijstB2::eventFilter(QObject* watched, QEvent* event)
             kies(k);
             return true;
         }
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                kies(k);
-                return true;
-            }
+        if (event->type() == QEvent::KeyPress && choosesByKey(*static_cast<QKeyEvent*>(event))) {
+            kies(k);
+            return true;
         }
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
             return true; // the space bar has chosen already
