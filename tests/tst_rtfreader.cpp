@@ -1,4 +1,5 @@
 // The rich text reader: what text, paragraphs and formats a document gets.
+#include "platform/cp1252.h"
 #include "platform/richtextbox.h"
 #include "platform/plaintext.h"
 #include "platform/rtfreader.h"
@@ -284,6 +285,11 @@ void TestRtfReader::plainTextEncodings_data()
     QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\nb") << QString::fromUtf8("Zoë\nb");
     QTest::newRow("UTF-8 without") << QByteArray("Zo\xC3\xAB\nb\rc") << QString::fromUtf8("Zoë\nb\nc");
     QTest::newRow("Windows-1252") << QByteArray("Zo\xEB \x80") << QString::fromUtf8("Zoë €");
+    // What editors save as "Unicode": UTF-16 with a byte-order mark.
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEV\0e\0r\0\xEB\0\r\0\n\0\xAC\x20", 16) << QString::fromUtf8("Verë\n€");
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0V\0e\0r\0\xEB\0\r\0\n\x20\xAC", 16) << QString::fromUtf8("Verë\n€");
+    QTest::newRow("UTF-16, broken pair and odd end")
+        << QByteArray("\xFF\xFE\x00\xD8V\0\x3D\xD8\x00\xDEx", 11) << QString::fromUtf8("�V😀�");
 }
 
 void TestRtfReader::plainTextEncodings()
@@ -294,8 +300,13 @@ void TestRtfReader::plainTextEncodings()
     const QByteArray written = encodePlainText(text);
     QCOMPARE(decodePlainText(written), text);
     QVERIFY(!written.contains('?'));
-    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), false); // every character fits Windows-1252
+    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), !cp1252Holds(text)); // a mark only when Windows-1252 cannot hold it
     QCOMPARE(encodePlainText(QStringLiteral("Ł\nx")), QByteArray("\xEF\xBB\xBF\xC5\x81\r\nx"));
+    // Windows-1252 text whose bytes would begin like a mark keeps its characters.
+    for (const char* begin : {"ÿþ", "þÿ", "ï»¿"}) {
+        const QString looksMarked = QString::fromUtf8(begin) + QStringLiteral("a");
+        QCOMPARE(decodePlainText(encodePlainText(looksMarked)), looksMarked);
+    }
 }
 
 QTEST_MAIN(TestRtfReader)
