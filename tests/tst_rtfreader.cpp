@@ -176,6 +176,15 @@ void TestRtfReader::deepNestingAndBrokenInputFinish()
     QVERIFY(readRtf(deep, &doc));
     QVERIFY(doc.toPlainText().startsWith(QLatin1Char('a')));
     QVERIFY(doc.toPlainText().endsWith(QLatin1Char('c')));
+    // Nesting some thousands deep, as mail saved as rich text has, keeps its text and formats.
+    QByteArray nested = "{\\rtf1 a";
+    for (int i = 0; i < 3000; ++i)
+        nested += i == 2000 ? "{\\i " : "{";
+    nested += "b" + QByteArray(3000, '}') + "c}";
+    QVERIFY(readRtf(nested, &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("abc"));
+    QVERIFY(formatAt(doc, QStringLiteral("b")).fontItalic());
+    QVERIFY(!formatAt(doc, QStringLiteral("c")).fontItalic());
     for (const char* broken : {"{\\rtf1 a{\\b b", "{\\rtf1 }}}}x", "{\\rtf1 \\", "{\\rtf1 \\'", "{\\rtf1 \\'4",
                                "{\\rtf1 \\bin99999999 x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
                                "{\\rtf1{\\fonttbl{\\f1 Arial", "{\\rtf1{\\colortbl\\red999;}{\\cf0 x}}"})

@@ -28,8 +28,10 @@ class QTextDocument;
 
 namespace rlv::platform {
 
-// Deepest group nesting that is read; deeper groups are passed over.
-inline constexpr int kRtfMaxDepth = 200;
+// Deepest group nesting that is read; deeper groups are passed over. Mail
+// saved as rich text nests some thousands deep; each open group costs the
+// reader a copy of its state (about a hundred bytes).
+inline constexpr int kRtfMaxDepth = 100000;
 
 // What the reader keeps of the rich text beyond Qt's own formats, so a
 // writer can give it back as it was: the document's default tab width
