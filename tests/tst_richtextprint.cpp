@@ -90,6 +90,7 @@ private slots:
     void pagesForLines();
     void pageBreakStartsAPage();
     void printedOnPaper();
+    void symbolBulletsOnPaper();
     void failedJobSetsNoFlag();
 
 private:
@@ -224,6 +225,23 @@ void TestRichTextPrint::printedOnPaper()
     // The indented line's stops are still every 720 from the margin: the
     // third, as "Ingesprongen" ends between 1440 and 2160.
     QVERIFY(std::abs(starts.value(QStringLiteral("Tweede")) - (1000 + 3 * 720)) <= 20);
+}
+
+void TestRichTextPrint::symbolBulletsOnPaper()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the paper's text is not read back");
+    // A word processor's list, its bullets in the Symbol font.
+    platform::RichTextBox box;
+    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}"
+                                          "{\\f3\\froman\\fcharset2 Symbol;}}"
+                                          "{\\pntext\\f3\\'b7\\tab}Eerste\\par{\\pntext\\f3\\'b7\\tab}Tweede\\par}")));
+    QVERIFY(PrintRichTextBox(box, 1000, 750, 900, 750));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::lastPdfFile(), QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    QCOMPARE(text, QStringLiteral("\u2022 Eerste \u2022 Tweede"));
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()

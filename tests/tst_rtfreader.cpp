@@ -5,6 +5,8 @@
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -54,6 +56,8 @@ private slots:
     void wordProcessorFiles_data();
     void wordProcessorFiles();
     void writerRoundTrip();
+    void symbolFontCharactersShow_data();
+    void symbolFontCharactersShow();
     void plainTextEncodings_data();
     void plainTextEncodings();
 };
@@ -285,6 +289,60 @@ void TestRtfReader::writerRoundTrip()
         QVERIFY(readRtf(writeRtf(doc), &again));
         QCOMPARE(blocks(again), blocks(doc));
     }
+}
+
+void TestRtfReader::symbolFontCharactersShow_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family"); // of the character the symbol font stands for
+    QTest::addColumn<QByteArray>("written");
+    // A word processor's list: the bullet in Symbol before each item.
+    QTest::newRow("list bullet") << QByteArray("{\\pntext\\f3\\'b7\\tab}Punt\\par") << QStringLiteral("\u2022\tPunt")
+                                 << "Times New Roman" << QByteArray("\\'95\\tab Punt");
+    QTest::newRow("private code") << QByteArray("{\\f3\\u-3913?\\tab}Punt\\par") << QStringLiteral("\u2022\tPunt")
+                                  << "Times New Roman" << QByteArray("\\'95\\tab Punt");
+    QTest::newRow("Greek and arrows") << QByteArray("{\\f3 a\\'ae\\'b3} x\\par") << QStringLiteral("\u03B1\u2192\u2265 x")
+                                      << "Times New Roman" << QByteArray("\\u945?\\u8594?\\u8805? x");
+    QTest::newRow("Wingdings square") << QByteArray("{\\f4\\'a7\\tab}Punt\\par") << QStringLiteral("\u25AA\tPunt")
+                                      << "Times New Roman" << QByteArray("\\u9642?\\tab Punt");
+    // A symbol font as the document's font: the box's own font shows it.
+    QTest::newRow("symbol default font") << QByteArray("\\deff3\\f3\\'b7 x\\par") << QStringLiteral("\u2022 \u03BE")
+                                         << "MS Sans Serif" << QByteArray("\\'95 \\u958?");
+}
+
+void TestRtfReader::symbolFontCharactersShow()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(QByteArray, written);
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+                           "{\\f3\\froman\\fcharset2 Symbol;}{\\f4\\fnil\\fcharset2 Wingdings;}}" + body + "}";
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc));
+    QCOMPARE(doc.begin().text(), text);
+    QCOMPARE(formatAt(doc, text.left(1)).fontFamilies().toStringList().value(0), family);
+
+    // Every character has a glyph in the font it is shown in.
+    doc.setTextWidth(2000);
+    doc.documentLayout();
+    doc.size();
+    const QList<QGlyphRun> runs = doc.begin().layout()->lineAt(0).glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes())
+            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+
+    // Written as the characters they are, in that font, they read back the same.
+    const QByteArray out = writeRtf(doc);
+    QVERIFY2(out.contains(written), out.constData());
+    QVERIFY(!out.contains("Wingdings"));
+    if (family != QLatin1String("MS Sans Serif")) // else the paragraph's own format is Symbol
+        QVERIFY(!out.contains("Symbol"));
+    QTextDocument again;
+    QVERIFY(readRtf(out, &again));
+    QCOMPARE(snapshot(again), snapshot(doc));
 }
 
 void TestRtfReader::plainTextEncodings_data()

@@ -36,12 +36,16 @@ struct CharState {
     int vertical = 0; // 1 superscript, -1 subscript
     int color = -1;
     int back = -1;
+    // A character a symbol font stands for, shown in the text font: the
+    // symbol fonts installed here hold none of them, and a symbol font gets
+    // no fallback for its missing characters.
+    bool fromSymbol = false;
 
     bool operator==(const CharState& o) const
     {
         return font == o.font && size == o.size && bold == o.bold && italic == o.italic && underline == o.underline
             && strike == o.strike && hidden == o.hidden && vertical == o.vertical && color == o.color
-            && back == o.back;
+            && back == o.back && fromSymbol == o.fromSymbol;
     }
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
@@ -108,15 +112,42 @@ const char16_t kSymbol[224] = {
     0x0000, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0000,
 };
 
-QString decodeBytes(const QByteArray& bytes, int codePage)
+// The bullets of word processors' lists in the Wingdings font; its other
+// characters have no Unicode counterpart here.
+char16_t wingdingsChar(quint8 u)
+{
+    switch (u) {
+    case 0x6C: return 0x25CF; // black circle
+    case 0x6E: return 0x25A0; // black square
+    case 0x71: return 0x2751; // shadowed white square
+    case 0x76: return 0x2756; // black diamond minus white x
+    case 0xA7: return 0x25AA; // small black square
+    case 0xA8: return 0x25FB; // white medium square
+    case 0xD8: return 0x27A2; // arrowhead
+    case 0xFC: return 0x2714; // check mark
+    default: return 0;
+    }
+}
+
+// The character a byte of a symbol font stands for; U+F0hh (the font's own
+// private code) when it has none.
+QChar symbolChar(quint8 u, bool wingdings)
+{
+    const char16_t mapped = wingdings ? wingdingsChar(u) : u >= 0x20 ? kSymbol[u - 0x20] : 0;
+    return QChar(mapped ? mapped : char16_t(0xF000 + u));
+}
+
+bool isSymbolPrivateCode(QChar c)
+{
+    return c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF;
+}
+
+QString decodeBytes(const QByteArray& bytes, int codePage, bool wingdings)
 {
     if (codePage == 42) {
         QString out;
-        for (char b : bytes) {
-            const auto u = quint8(b);
-            const char16_t mapped = u >= 0x20 ? kSymbol[u - 0x20] : 0;
-            out += QChar(mapped ? mapped : char16_t(0xF000 + u));
-        }
+        for (char b : bytes)
+            out += symbolChar(quint8(b), wingdings);
         return out;
     }
     if (codePage == 0 || codePage == 1252)
@@ -150,6 +181,12 @@ private:
     void hexByte(char byte);
     void flushBytes();
     void addText(const QString& s);
+    void addRun(const QString& s, const CharState& c);
+    bool symbolFont(int font) const { return m_fonts.value(font).charset == 2; }
+    bool wingdings(int font) const
+    {
+        return m_fonts.value(font).name.startsWith(QLatin1String("wingdings"), Qt::CaseInsensitive);
+    }
     void flushRun();
     void endParagraph();
     void finish();
@@ -206,7 +243,7 @@ void Reader::flushBytes()
     m_bytes.clear();
     const Dest dest = top().dest;
     if (dest == Dest::Text)
-        addText(decodeBytes(bytes, codePage()));
+        addText(decodeBytes(bytes, codePage(), wingdings(top().c.font)));
     else if (dest == Dest::FontTable)
         m_fontName += fromCp1252(bytes).toUtf8();
 }
@@ -253,13 +290,14 @@ void Reader::text(QByteArrayView bytes)
     }
     if (dest != Dest::Text)
         return;
+    const bool symbol = symbolFont(top().c.font); // letters and signs stand for other characters
     for (char c : bytes) {
         if (m_skipChars > 0) {
             --m_skipChars;
             continue;
         }
         const auto u = quint8(c);
-        if (u >= 0x80) {
+        if (u >= 0x80 || (symbol && u >= 0x20)) {
             m_bytes += c;
             continue;
         }
@@ -276,6 +314,18 @@ void Reader::addText(const QString& s)
     const CharState& c = top().c;
     if (c.hidden || s.isEmpty())
         return;
+    if (!symbolFont(c.font)) {
+        addRun(s, c);
+        return;
+    }
+    CharState shown = c;
+    shown.fromSymbol = true;
+    for (QChar ch : s)
+        addRun(QString(ch), isSymbolPrivateCode(ch) ? c : shown);
+}
+
+void Reader::addRun(const QString& s, const CharState& c)
+{
     if (!m_runText.isEmpty() && m_runState != c)
         flushRun();
     if (m_runText.isEmpty())
@@ -297,9 +347,11 @@ QTextCharFormat Reader::charFormat(const CharState& c)
         if (known.first == c)
             return known.second;
     QTextCharFormat f;
-    QString name = m_fonts.value(c.font).name;
+    // A character taken from a symbol font shows in the document's text
+    // font, or in the box's own when that is a symbol font too.
+    QString name = c.fromSymbol ? QString() : m_fonts.value(c.font).name;
     if (name.isEmpty())
-        name = m_fonts.value(m_deff).name;
+        name = c.fromSymbol && symbolFont(m_deff) ? QStringLiteral("MS Sans Serif") : m_fonts.value(m_deff).name;
     if (!name.isEmpty()) {
         const QString standIn = installedFamily(name);
         f.setFontFamilies(standIn == name ? QStringList{name} : QStringList{name, standIn});
@@ -441,7 +493,10 @@ void Reader::textWord(const RtfToken& t)
     } else if (w == "line") {
         addText(QString(QChar::LineSeparator));
     } else if (w == "u") {
-        addText(QString(QChar(char16_t(quint16(qint16(n))))));
+        QChar ch{char16_t(quint16(qint16(n)))};
+        if (symbolFont(c.font) && isSymbolPrivateCode(ch))
+            ch = symbolChar(quint8(ch.unicode() & 0xFF), wingdings(c.font)); // a symbol font's own code
+        addText(QString(ch));
         m_skipChars = g.uc;
         return;
     } else if (w == "emdash") {

@@ -10,7 +10,11 @@
 // properties in force at the \par that ends it; the text after the last
 // \par, if any, is the last paragraph. Tab stops lie every \deftab twips
 // from the left margin, whatever the paragraph's indent. Fonts keep the name
-// the document gives them and are shown with the program's stand-in.
+// the document gives them and are shown with the program's stand-in. Text
+// in a symbol font (\fcharset2: Symbol, the bullets of Wingdings) becomes
+// the Unicode characters it stands for, in the document's text font, so a
+// font that holds them shows them and the writer gives them back as such;
+// characters without a counterpart keep the font's private code (U+F0hh).
 //
 // The reader is iterative and caps the nesting of groups, so no input makes
 // it crash or hang. Only input that does not begin with "{\rtf" is refused.
