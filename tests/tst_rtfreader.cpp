@@ -5,7 +5,9 @@
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
 
+#include <QBuffer>
 #include <QGlyphRun>
+#include <QImage>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -58,6 +60,8 @@ private slots:
     void writerRoundTrip();
     void symbolFontCharactersShow_data();
     void symbolFontCharactersShow();
+    void picturesShowAndAreWrittenBack_data();
+    void picturesShowAndAreWrittenBack();
     void plainTextEncodings_data();
     void plainTextEncodings();
 };
@@ -343,6 +347,92 @@ void TestRtfReader::symbolFontCharactersShow()
     QTextDocument again;
     QVERIFY(readRtf(out, &again));
     QCOMPARE(snapshot(again), snapshot(doc));
+}
+
+namespace {
+
+// A small picture of 4 x 3 pixels in a format Qt writes.
+QByteArray pictureBytes(const char* format)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+void TestRtfReader::picturesShowAndAreWrittenBack_data()
+{
+    const QByteArray png = pictureBytes("PNG");
+    const QByteArray jpeg = pictureBytes("JPEG");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("data"); // of the picture shown; empty: none
+    QTest::addColumn<QSize>("twips");     // its size
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("PNG in hex") << "voor {\\pict\\pngblip\\picw4\\pich3\\picwgoal1500\\pichgoal900\r\n" + png.toHex()
+                                       + "} na" << png << QSize(1500, 900) << 0;
+    QTest::newRow("JPEG, hex over lines, scaled")
+        << "voor {\\pict\\jpegblip\\picwgoal1000\\pichgoal600\\picscalex50\\picscaley200 "
+               + jpeg.toHex().insert(20, "\r\n ").insert(7, "\n") + "} na"
+        << jpeg << QSize(500, 1200) << 0;
+    QTest::newRow("PNG after \\bin, its own size")
+        << "voor {\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "} na" << png << QSize(60, 45) << 0;
+    // What word processors write: the picture in an optional group, and a
+    // metafile of it for older readers.
+    QTest::newRow("word processor's picture")
+        << "voor {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv 1}}}{\\*\\blipuid 0123abcd}\\pngblip\\picwgoal750\\pichgoal750 "
+               + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}} na"
+        << png << QSize(750, 750) << 0;
+    QTest::newRow("metafiles and a broken PNG")
+        << QByteArray("voor {\\pict\\wmetafile8\\picwgoal100 0102}{\\pict\\emfblip 0304}{\\pict\\pngblip 0506} na")
+        << QByteArray() << QSize() << 3;
+}
+
+void TestRtfReader::picturesShowAndAreWrittenBack()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, twips);
+    QFETCH(int, dropped);
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1\\ansi " + body + "\\par}", &doc));
+    QCOMPARE(doc.property(kRtfDroppedPicturesProperty).toInt(), dropped);
+    const QString objects = QString(QChar::ObjectReplacementCharacter).repeated(data.isEmpty() ? 0 : 1);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("voor ") + objects + QStringLiteral(" na"));
+    if (data.isEmpty()) {
+        QVERIFY(!writeRtf(doc).contains("\\pict"));
+        return;
+    }
+
+    // Shown from a resource of the document read into, at the size asked for.
+    const auto picture = [](const QTextDocument& d) {
+        QTextCursor c(const_cast<QTextDocument*>(&d));
+        c.setPosition(6);
+        return c.charFormat().toImageFormat();
+    };
+    const QTextImageFormat f = picture(doc);
+    QVERIFY(f.isValid());
+    QCOMPARE(QSize(qRound(f.width() * 15), qRound(f.height() * 15)), twips);
+    const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    QCOMPARE(image.size(), QSize(4, 3));
+
+    // Written back with its own bytes, and read again the same.
+    const QByteArray written = writeRtf(doc);
+    for (char c : written)
+        QVERIFY(quint8(c) < 0x80);
+    QVERIFY(written.contains(data.startsWith("\x89PNG") ? "{\\pict\\pngblip" : "{\\pict\\jpegblip"));
+    QTextDocument again;
+    QVERIFY(readRtf(written, &again));
+    QCOMPARE(again.toPlainText(), doc.toPlainText());
+    const QTextImageFormat g = picture(again);
+    QCOMPARE(g.property(kRtfPictureDataProperty).toByteArray(), data);
+    QCOMPARE(QSize(qRound(g.width() * 15), qRound(g.height() * 15)), twips);
+    QVERIFY(!again.resource(QTextDocument::ImageResource, QUrl(g.name())).value<QImage>().isNull());
+    QCOMPARE(writeRtf(again), written);
 }
 
 void TestRtfReader::plainTextEncodings_data()

@@ -5,13 +5,18 @@
 #include "platform/fonts.h"
 #include "platform/rtftokens.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +28,7 @@ namespace rlv::platform {
 
 namespace {
 
-enum class Dest { Text, FontTable, ColorTable, Skip };
+enum class Dest { Text, FontTable, ColorTable, Picture, Skip };
 
 struct CharState {
     int font = -1;
@@ -172,6 +177,7 @@ public:
 
     void run(QByteArrayView input);
     int defaultTab() const { return m_deftab; }
+    int droppedPictures() const { return m_droppedPictures; }
 
 private:
     Group& top() { return m_stack.back(); }
@@ -199,6 +205,7 @@ private:
     std::vector<Group> m_stack;
     int m_ignoredDepth = 0; // groups inside a skipped group, or too deep
     bool m_done = false;
+    bool m_starred = false; // after \*
 
     // Document settings and tables.
     int m_deff = 0;
@@ -216,11 +223,31 @@ private:
     int m_skipChars = 0;
     QString m_runText;
     CharState m_runState;
-    QList<QPair<QString, CharState>> m_runs;
+    struct Run {
+        QString text; // empty: a picture
+        CharState state;
+        QTextImageFormat picture;
+    };
+    QList<Run> m_runs;
     bool m_firstBlock = true;
     bool m_pageBreak = false;
 
     QList<QPair<CharState, QTextCharFormat>> m_formats;
+
+    // The picture being read: its kind, sizes and data.
+    struct Picture {
+        enum Kind { Unknown, Png, Jpeg, Other };
+        Kind kind = Unknown;
+        int goalWidth = 0, goalHeight = 0; // twips
+        int scaleX = 100, scaleY = 100;    // percent
+        QByteArray hex;
+        QByteArray binary;
+    };
+    Picture m_picture;
+    int m_droppedPictures = 0;
+
+    void pictureWord(const RtfToken& t);
+    void endPicture();
 };
 
 int Reader::codePage() const
@@ -288,6 +315,11 @@ void Reader::text(QByteArrayView bytes)
             }
         return;
     }
+    if (dest == Dest::Picture) {
+        if (m_picture.binary.isEmpty())
+            m_picture.hex += bytes.toByteArray(); // fromHex passes over what is no hex digit
+        return;
+    }
     if (dest != Dest::Text)
         return;
     const bool symbol = symbolFont(top().c.font); // letters and signs stand for other characters
@@ -337,7 +369,7 @@ void Reader::flushRun()
 {
     if (m_runText.isEmpty())
         return;
-    m_runs.append({m_runText, m_runState});
+    m_runs.append({m_runText, m_runState, {}});
     m_runText.clear();
 }
 
@@ -409,8 +441,12 @@ void Reader::endParagraph()
         m_cursor.insertBlock(bf, cf);
     }
     m_pageBreak = false;
-    for (const auto& run : std::as_const(m_runs))
-        m_cursor.insertText(run.first, charFormat(run.second));
+    for (const Run& run : std::as_const(m_runs)) {
+        if (run.text.isEmpty())
+            m_cursor.insertImage(run.picture);
+        else
+            m_cursor.insertText(run.text, charFormat(run.state));
+    }
     m_runs.clear();
 }
 
@@ -526,7 +562,16 @@ void Reader::word(const RtfToken& t)
         g.uc = std::clamp(t.parameter, 0, 10);
         return;
     }
-    if (rtfSkippedDestination(w)) {
+    if (g.dest == Dest::Picture) {
+        pictureWord(t);
+        return;
+    }
+    if (w == "pict" && g.dest == Dest::Text) {
+        g.dest = Dest::Picture;
+        m_picture = Picture{};
+        return;
+    }
+    if (rtfSkippedDestination(w) || w == "pict") { // a picture only in the text
         g.dest = Dest::Skip;
         return;
     }
@@ -578,9 +623,71 @@ void Reader::word(const RtfToken& t)
     case Dest::Text:
         textWord(t);
         return;
+    case Dest::Picture:
     case Dest::Skip:
         return;
     }
+}
+
+void Reader::pictureWord(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    const int n = t.parameter;
+    if (w == "pngblip")
+        m_picture.kind = Picture::Png;
+    else if (w == "jpegblip")
+        m_picture.kind = Picture::Jpeg;
+    else if (w == "emfblip" || w == "wmetafile" || w == "macpict" || w == "pmmetafile" || w == "dibitmap"
+             || w == "wbitmap")
+        m_picture.kind = Picture::Other;
+    else if (w == "picwgoal")
+        m_picture.goalWidth = n;
+    else if (w == "pichgoal")
+        m_picture.goalHeight = n;
+    else if (w == "picscalex")
+        m_picture.scaleX = n;
+    else if (w == "picscaley")
+        m_picture.scaleY = n;
+}
+
+void Reader::endPicture()
+{
+    Picture p = std::exchange(m_picture, Picture{});
+    if (top().c.hidden)
+        return;
+    const QByteArray data = p.binary.isEmpty() ? QByteArray::fromHex(p.hex) : p.binary;
+    QImage image;
+    if (p.kind == Picture::Png || p.kind == Picture::Jpeg) {
+        QBuffer buffer;
+        buffer.setData(data);
+        QImageReader reader(&buffer, p.kind == Picture::Png ? "png" : "jpeg");
+        reader.setAllocationLimit(kRtfPictureMegabytes);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        ++m_droppedPictures;
+        return;
+    }
+    // The size the document asks for, else the picture's own at the
+    // screen's 96 pixels an inch.
+    const auto side = [](int goal, int scale, int pixels) {
+        double twips = goal > 0 ? goal : pixelsToTwips(pixels);
+        if (scale > 0)
+            twips = twips * scale / 100.0;
+        return twipsInPixels(std::clamp(std::round(twips), 1.0, 32767.0));
+    };
+    const QString name = QStringLiteral("rtfpict:")
+        + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+    m_doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.merge(charFormat(top().c));
+    f.setName(name);
+    f.setWidth(side(p.goalWidth, p.scaleX, image.width()));
+    f.setHeight(side(p.goalHeight, p.scaleY, image.height()));
+    f.setProperty(kRtfPictureDataProperty, data);
+    flushBytes();
+    flushRun();
+    m_runs.append({QString(), top().c, f});
 }
 
 void Reader::run(QByteArrayView input)
@@ -591,6 +698,16 @@ void Reader::run(QByteArrayView input)
             flushBytes();
         if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text && !(t.kind == RtfToken::Word && t.word == "u"))
             m_skipChars = 0;
+        if (m_starred) {
+            // An optional destination is passed over, except the one that
+            // holds a word processor's picture (its other form, for older
+            // readers, is a destination that is passed over).
+            m_starred = false;
+            if (!(t.kind == RtfToken::Word && t.word == "shppict"))
+                top().dest = Dest::Skip;
+            if (t.kind == RtfToken::Word)
+                continue;
+        }
         if (t.kind == RtfToken::GroupOpen) {
             if (m_ignoredDepth > 0 || (!m_stack.empty() && top().dest == Dest::Skip)
                 || int(m_stack.size()) >= kRtfMaxDepth) {
@@ -613,6 +730,8 @@ void Reader::run(QByteArrayView input)
                 m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
                 m_fontName.clear();
             }
+            if (top().dest == Dest::Picture && (m_stack.size() == 1 || m_stack[m_stack.size() - 2].dest != Dest::Picture))
+                endPicture();
             if (m_stack.size() == 1) {
                 m_done = true; // the document's own closing brace; what follows is not read
                 continue;
@@ -621,8 +740,11 @@ void Reader::run(QByteArrayView input)
             continue;
         }
         if (t.kind == RtfToken::Word && t.word == "bin") {
-            // Binary data is skipped wherever it stands, so its bytes are never read as rich text.
-            if (t.hasParameter)
+            // Binary data is skipped wherever it stands, so its bytes are
+            // never read as rich text; a picture takes it as its data.
+            if (t.hasParameter && m_ignoredDepth == 0 && top().dest == Dest::Picture)
+                m_picture.binary += tokens.takeBytes(t.parameter);
+            else if (t.hasParameter)
                 tokens.skipBytes(t.parameter);
             continue;
         }
@@ -640,7 +762,7 @@ void Reader::run(QByteArrayView input)
             break;
         case RtfToken::Symbol:
             if (t.symbol == '*') {
-                top().dest = Dest::Skip;
+                m_starred = true; // the word that follows says whether the group is read
             } else if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}') {
                 const char s[1] = {t.symbol};
                 text(QByteArrayView(s, 1));
@@ -661,8 +783,11 @@ void Reader::run(QByteArrayView input)
             break;
         }
     }
-    if (!m_stack.empty())
+    if (!m_stack.empty()) {
+        if (top().dest == Dest::Picture)
+            endPicture(); // a picture the input ends in
         finish();
+    }
 }
 
 } // namespace
@@ -701,6 +826,7 @@ bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error)
         Reader reader(document);
         reader.run(rtf);
         document->setProperty(kRtfDefaultTabProperty, reader.defaultTab());
+        document->setProperty(kRtfDroppedPicturesProperty, reader.droppedPictures());
     }
     document->setUndoRedoEnabled(undo);
     return true;

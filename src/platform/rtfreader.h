@@ -4,7 +4,7 @@
 // Characters and paragraphs carry group state: a closing brace restores
 // both. Control words are case-sensitive; words the reader does not know
 // are passed over, and so is everything inside the destinations that do not
-// show (style sheets, document information, pictures, objects, headers and
+// show (style sheets, document information, objects, headers and
 // footers, footnotes, list tables, field instructions). Font and colour
 // tables are indexed as they are written. A paragraph takes the paragraph
 // properties in force at the \par that ends it; the text after the last
@@ -44,6 +44,18 @@ inline constexpr int kRtfMaxDepth = 100000;
 inline constexpr char kRtfDefaultTabProperty[] = "rtfDefaultTab";
 inline constexpr int kRtfTabStopsProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
 inline constexpr int kDefaultTabTwips = 720;
+
+// Pictures: a PNG or JPEG picture (\pict with \pngblip or \jpegblip, its
+// data in hex or after \bin) becomes an image of the size the document
+// asks for (\picwgoal, \pichgoal, \picscalex, \picscaley), its picture a
+// resource of the document read into, named by its contents; the image
+// format keeps the picture's bytes, so a writer can give them back as
+// they were. Other kinds of picture, and pictures that do not decode, are
+// left out and counted (document property, an int).
+inline constexpr int kRtfPictureDataProperty = 0x100000 + 2; // QTextFormat::UserProperty + 2
+inline constexpr char kRtfDroppedPicturesProperty[] = "rtfDroppedPictures";
+// The most memory one picture may take once decoded.
+inline constexpr int kRtfPictureMegabytes = 128;
 
 // Qt's tab positions (pixels from the paragraph's indent) for stops every
 // defaultTab twips from the margin, after the paragraph's own stops.
