@@ -10,6 +10,7 @@
 #include "scores/current_scores.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,7 +91,7 @@ private slots:
     void pagesForLines();
     void pageBreakStartsAPage();
     void printedOnPaper();
-    void symbolBulletsOnPaper();
+    void bulletsAndPicturesOnPaper();
     void failedJobSetsNoFlag();
 
 private:
@@ -227,21 +228,34 @@ void TestRichTextPrint::printedOnPaper()
     QVERIFY(std::abs(starts.value(QStringLiteral("Tweede")) - (1000 + 3 * 720)) <= 20);
 }
 
-void TestRichTextPrint::symbolBulletsOnPaper()
+void TestRichTextPrint::bulletsAndPicturesOnPaper()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext is not installed: the paper's text is not read back");
-    // A word processor's list, its bullets in the Symbol font.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdftotext or pdfimages is not installed: the paper is not read back");
+    // A word processor's list, its bullets in the Symbol font, and a picture.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     platform::RichTextBox box;
-    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}"
-                                          "{\\f3\\froman\\fcharset2 Symbol;}}"
-                                          "{\\pntext\\f3\\'b7\\tab}Eerste\\par{\\pntext\\f3\\'b7\\tab}Tweede\\par}")));
+    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\froman\\fcharset2 Symbol;}}"
+                           "{\\pntext\\f3\\'b7\\tab}Eerste\\par{\\pntext\\f3\\'b7\\tab}Tweede\\par"
+                           "{\\pict\\pngblip\\picwgoal1500\\pichgoal1125 " + png.toHex() + "}\\par}")));
     QVERIFY(PrintRichTextBox(box, 1000, 750, 900, 750));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::lastPdfFile(), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished(20000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    QCOMPARE(text, QStringLiteral("\u2022 Eerste \u2022 Tweede"));
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString pdf = printing::lastPdfFile();
+    QCOMPARE(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified(),
+             QStringLiteral("\u2022 Eerste \u2022 Tweede"));
+    // pdfimages lists a heading of two lines, then one line an image.
+    QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).trimmed().split(QLatin1Char('\n')).size(), 3);
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()
