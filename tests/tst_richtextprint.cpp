@@ -6,11 +6,11 @@
 #include "platform/scriptedui.h"
 #include "printing/print_service.h"
 #include "report/richtextprint.h"
+#include "picture_fixture.h"
 #include "report_screen_fixture.h"
 #include "scores/current_scores.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -234,12 +234,7 @@ void TestRichTextPrint::bulletsAndPicturesOnPaper()
         || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         QSKIP("pdftotext or pdfimages is not installed: the paper is not read back");
     // A word processor's list, its bullets in the Symbol font, and a picture.
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = fixture::pictureBytes(40, 30, "PNG");
     platform::RichTextBox box;
     QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\froman\\fcharset2 Symbol;}}"
                            "{\\pntext\\f3\\'b7\\tab}Eerste\\par{\\pntext\\f3\\'b7\\tab}Tweede\\par"

@@ -4,8 +4,8 @@
 #include "platform/plaintext.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
+#include "picture_fixture.h"
 
-#include <QBuffer>
 #include <QGlyphRun>
 #include <QImage>
 #include <QRawFont>
@@ -349,26 +349,10 @@ void TestRtfReader::symbolFontCharactersShow()
     QCOMPARE(snapshot(again), snapshot(doc));
 }
 
-namespace {
-
-// A small picture of 4 x 3 pixels in a format Qt writes.
-QByteArray pictureBytes(const char* format)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(QColor(200, 30, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-} // namespace
-
 void TestRtfReader::picturesShowAndAreWrittenBack_data()
 {
-    const QByteArray png = pictureBytes("PNG");
-    const QByteArray jpeg = pictureBytes("JPEG");
+    const QByteArray png = fixture::pictureBytes(4, 3, "PNG");
+    const QByteArray jpeg = fixture::pictureBytes(4, 3, "JPEG");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("data"); // of the picture shown; empty: none
     QTest::addColumn<QSize>("twips");     // its size

@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
+#include "picture_fixture.h"
 #include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
@@ -11,7 +12,6 @@
 #include "shell/mainwindow.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -525,12 +525,7 @@ void TestVerslagEditor::clipboardIsPlainText()
 
 void TestVerslagEditor::picturesOpenedSavedAndPasted()
 {
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
+    const QByteArray png = fixture::pictureBytes(8, 6, "PNG");
     const QByteArray picture = "{\\pict\\pngblip\\picwgoal1200\\pichgoal900 " + png.toHex() + "}";
     RichTextBox* box = editor->richTextBox();
     const auto shownPictures = [box] {

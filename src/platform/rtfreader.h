@@ -4,10 +4,9 @@
 // Characters and paragraphs carry group state: a closing brace restores
 // both. Control words are case-sensitive; words the reader does not know
 // are passed over, and so is everything inside the destinations that do not
-// show (style sheets, document information, objects, headers and
-// footers, footnotes, list tables, field instructions, and the optional
-// destinations marked \* but for \shppict, a word processor's picture).
-// Font and colour
+// show (style sheets, document information, objects, headers and footers,
+// footnotes, list tables, field instructions, and the optional destinations
+// marked \* but for \shppict, a word processor's picture). Font and colour
 // tables are indexed as they are written. A paragraph takes the paragraph
 // properties in force at the \par that ends it; the text after the last
 // \par, if any, is the last paragraph. Tab stops lie every \deftab twips
