@@ -194,10 +194,12 @@ void TestRtfReader::deepNestingAndBrokenInputFinish()
     QVERIFY(formatAt(doc, QStringLiteral("b")).fontItalic());
     QVERIFY(!formatAt(doc, QStringLiteral("c")).fontItalic());
     for (const char* broken : {"{\\rtf1 a{\\b b", "{\\rtf1 }}}}x", "{\\rtf1 \\", "{\\rtf1 \\'", "{\\rtf1 \\'4",
-                               "{\\rtf1 \\bin99999999 x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
+                               "{\\rtf1 \\bin99999999 x}", "{\\rtf1 {\\*\\bin3 }}}}x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
                                "{\\rtf1{\\fonttbl{\\f1 Arial", "{\\rtf1{\\colortbl\\red999;}{\\cf0 x}}"})
         QVERIFY(readRtf(broken, &doc));
     QVERIFY(readRtf("{\\rtf1 a{\\b b", &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
+    QVERIFY(readRtf("{\\rtf1 a{\\*\\bin2 }}}b}", &doc)); // binary data of an optional group is passed over
     QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
 }
 

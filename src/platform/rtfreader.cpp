@@ -703,10 +703,9 @@ void Reader::run(QByteArrayView input)
             // holds a word processor's picture (its other form, for older
             // readers, is a destination that is passed over).
             m_starred = false;
-            if (!(t.kind == RtfToken::Word && t.word == "shppict"))
-                top().dest = Dest::Skip;
-            if (t.kind == RtfToken::Word)
+            if (t.kind == RtfToken::Word && t.word == "shppict")
                 continue;
+            top().dest = Dest::Skip;
         }
         if (t.kind == RtfToken::GroupOpen) {
             if (m_ignoredDepth > 0 || (!m_stack.empty() && top().dest == Dest::Skip)
