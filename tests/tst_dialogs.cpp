@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -69,6 +70,8 @@ private slots:
 
     void fileDialogs_data();
     void fileDialogs();
+    void typedNameIsTakenWhole_data();
+    void typedNameIsTakenWhole();
     void printSetupOffersNoFile();
     void fontDialogKeepsStyle_data();
     void fontDialogKeepsStyle();
@@ -142,6 +145,71 @@ void TestDialogs::fileDialogs()
     const FileDialogResult result = ui().fileDialog(request);
     QVERIFY(checked);
     QVERIFY(!result.accepted);
+}
+
+void TestDialogs::typedNameIsTakenWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<QString>("defaultExt");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // in the folder; empty: the dialog stays open
+    // The report editor's save and open, the score files' save and open.
+    QTest::newRow("report save") << int(FileDialogRequest::Save) << 20L << "RTF" << "verslag \"q\".rtf"
+                                 << "verslag \"q\".rtf";
+    QTest::newRow("default extension") << int(FileDialogRequest::Save) << 20L << "RTF" << "verslag \"q\""
+                                       << "verslag \"q\".RTF";
+    QTest::newRow("enclosed: as typed") << int(FileDialogRequest::Save) << 20L << "RTF" << "\"verslag.txt\""
+                                        << "verslag.txt";
+    QTest::newRow("report open") << int(FileDialogRequest::Open) << 2101268L << "RTF" << "oud \"x\".rtf"
+                                 << "oud \"x\".rtf";
+    QTest::newRow("scores save") << int(FileDialogRequest::Save) << 2098198L << "rlb" << "kind \"a\""
+                                 << "kind \"a\".rlb";
+    QTest::newRow("scores open") << int(FileDialogRequest::Open) << 1044L << "rlb" << "oud \"x\".rtf"
+                                 << "oud \"x\".rtf";
+    QTest::newRow("a folder opens") << int(FileDialogRequest::Save) << 20L << "RTF" << "map \"m\"" << "";
+}
+
+void TestDialogs::typedNameIsTakenWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(long, flags);
+    QFETCH(QString, defaultExt);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("oud \"x\".rtf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("map \"m\"")));
+
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind(kind);
+    request.flags = flags;
+    request.initialDir = dir.path();
+    request.defaultExt = defaultExt;
+    request.filter = QStringLiteral("RTF Files|*.RTF|All Files|*.*");
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(fd);
+        auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (QApplication::activeModalWidget() == fd) {
+            stayedOpen = true;
+            QCOMPARE(QDir(fd->directory()).dirName(), QStringLiteral("map \"m\""));
+            fd->reject();
+        }
+    });
+    const FileDialogResult result = ui().fileDialog(request);
+    QCOMPARE(stayedOpen, chosen.isEmpty());
+    QCOMPARE(result.accepted, !chosen.isEmpty());
+    if (!chosen.isEmpty()) {
+        QCOMPARE(result.fileName, QDir(dir.path()).filePath(chosen));
+        QCOMPARE(result.fileTitle, chosen);
+    }
 }
 
 void TestDialogs::printSetupOffersNoFile()

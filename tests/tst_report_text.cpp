@@ -148,15 +148,18 @@ void TestReportText::toevoegenRegel_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("appended");
     QTest::addColumn<QStringList>("headings");
-    QTest::newRow("# with more") << "#rest {\\cf1 Kop}" << "\\par  " << QStringList{};
-    QTest::newRow("trailing blanks go, leading stay") << "  tekst   " << "\\par   tekst" << QStringList{};
-    QTest::newRow("only blanks are trimmed") << "tekst\t " << "\\par tekst\t" << QStringList{};
+    // Rows the database maker would refuse are refused when read too; the
+    // lookup itself still takes them as they are.
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("# with more") << "#rest {\\cf1 Kop}" << "\\par  " << QStringList{} << true;
+    QTest::newRow("trailing blanks go, leading stay") << "  tekst   " << "\\par   tekst" << QStringList{} << true;
+    QTest::newRow("only blanks are trimmed") << "tekst\t " << "\\par tekst\t" << QStringList{} << false;
     QTest::newRow("heading lower-cased with its blank")
-        << "Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << "\\par Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << QStringList{" leiden"};
-    QTest::newRow("no close") << "{\\cf1 open" << "\\par {\\cf1 open" << QStringList{};
-    QTest::newRow("capital marker") << "{\\CF1 Groot}" << "\\par {\\CF1 Groot}" << QStringList{};
-    QTest::newRow("one character") << "x" << "\\par x" << QStringList{};
-    QTest::newRow("ends after the marker") << "abc{\\cf1" << "\\par abc{\\cf1" << QStringList{};
+        << "Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << "\\par Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << QStringList{" leiden"} << true;
+    QTest::newRow("no close") << "{\\cf1 open" << "\\par {\\cf1 open" << QStringList{} << false;
+    QTest::newRow("capital marker") << "{\\CF1 Groot}" << "\\par {\\CF1 Groot}" << QStringList{} << false;
+    QTest::newRow("one character") << "x" << "\\par x" << QStringList{} << true;
+    QTest::newRow("ends after the marker") << "abc{\\cf1" << "\\par abc{\\cf1" << QStringList{} << false;
 }
 
 void TestReportText::toevoegenRegel()
@@ -164,14 +167,19 @@ void TestReportText::toevoegenRegel()
     QFETCH(QString, stored);
     QFETCH(QString, appended);
     QFETCH(QStringList, headings);
+    QFETCH(bool, readable);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rlv_data.mdb"));
     QVERIFY(fixture::makeRulesDatabase(path, {{7, QStringLiteral("anders")}, {25, stored}, {26, QStringLiteral("na")}}));
     const RuleTexts texts = readRuleTexts(path, {25});
-    QVERIFY2(texts.ok(), qPrintable(texts.problem));
+    QCOMPARE(texts.ok(), readable);
+    if (!readable) {
+        QVERIFY2(texts.problem.contains(QLatin1String("regel 25 is beschadigd")), qPrintable(texts.problem));
+        QVERIFY(texts.texts.isEmpty());
+    }
     QString werktekst = QStringLiteral("begin");
     QStringList list{QStringLiteral(" al")};
-    toevoegen_regel(texts.texts.value(25), &werktekst, &list);
+    toevoegen_regel(readable ? texts.texts.value(25) : stored, &werktekst, &list);
     QCOMPARE(werktekst, QStringLiteral("begin") + appended);
     QCOMPARE(list, QStringList{QStringLiteral(" al")} + headings);
 }
@@ -233,6 +241,8 @@ void TestReportText::unreadableRulesGiveTheFrameOnly_data()
     QTest::newRow("a row missing") << 2 << "regel 25 ontbreekt";
     QTest::newRow("rows empty or null") << 3 << "de regels 24, 25 zijn leeg";
     QTest::newRow("no database") << 4 << "rlv_data_regels";
+    QTest::newRow("a group left open") << 5 << "regel 24 is beschadigd (1 groep(en) niet gesloten";
+    QTest::newRow("a group closed twice") << 6 << "regel 24 is beschadigd (sluit een groep";
 }
 
 void TestReportText::unreadableRulesGiveTheFrameOnly()
@@ -249,6 +259,10 @@ void TestReportText::unreadableRulesGiveTheFrameOnly()
             r.second = QVariant();
         if (kind == 3 && r.first.toInt() == 25)
             r.second = QStringLiteral("   ");
+        if (kind == 5 && r.first.toInt() == 24)
+            r.second = QStringLiteral("R24 {\\b vet");
+        if (kind == 6 && r.first.toInt() == 24)
+            r.second = QStringLiteral("R24}}{\\cf1 ander}");
     }
     if (kind == 1)
         QVERIFY(fixture::makeRulesDatabase(path, {}, QStringLiteral("CREATE TABLE andere (nr INTEGER PRIMARY KEY, t TEXT)")));

@@ -6,6 +6,7 @@
 #include "platform/scriptedui.h"
 #include "printing/print_service.h"
 #include "report/richtextprint.h"
+#include "picture_fixture.h"
 #include "report_screen_fixture.h"
 #include "scores/current_scores.h"
 
@@ -90,6 +91,7 @@ private slots:
     void pagesForLines();
     void pageBreakStartsAPage();
     void printedOnPaper();
+    void bulletsAndPicturesOnPaper();
     void failedJobSetsNoFlag();
 
 private:
@@ -224,6 +226,31 @@ void TestRichTextPrint::printedOnPaper()
     // The indented line's stops are still every 720 from the margin: the
     // third, as "Ingesprongen" ends between 1440 and 2160.
     QVERIFY(std::abs(starts.value(QStringLiteral("Tweede")) - (1000 + 3 * 720)) <= 20);
+}
+
+void TestRichTextPrint::bulletsAndPicturesOnPaper()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdftotext or pdfimages is not installed: the paper is not read back");
+    // A word processor's list, its bullets in the Symbol font, and a picture.
+    const QByteArray png = fixture::pictureBytes(40, 30, "PNG");
+    platform::RichTextBox box;
+    QVERIFY(box.setTextRTF(QByteArrayView("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\froman\\fcharset2 Symbol;}}"
+                           "{\\pntext\\f3\\'b7\\tab}Eerste\\par{\\pntext\\f3\\'b7\\tab}Tweede\\par"
+                           "{\\pict\\pngblip\\picwgoal1500\\pichgoal1125 " + png.toHex() + "}\\par}")));
+    QVERIFY(PrintRichTextBox(box, 1000, 750, 900, 750));
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString pdf = printing::lastPdfFile();
+    QCOMPARE(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified(),
+             QStringLiteral("\u2022 Eerste \u2022 Tweede"));
+    // pdfimages lists a heading of two lines, then one line an image.
+    QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).trimmed().split(QLatin1Char('\n')).size(), 3);
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()

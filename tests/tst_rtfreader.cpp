@@ -1,9 +1,14 @@
 // The rich text reader: what text, paragraphs and formats a document gets.
+#include "platform/cp1252.h"
 #include "platform/richtextbox.h"
 #include "platform/plaintext.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
+#include "picture_fixture.h"
 
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -53,6 +58,10 @@ private slots:
     void wordProcessorFiles_data();
     void wordProcessorFiles();
     void writerRoundTrip();
+    void symbolFontCharactersShow_data();
+    void symbolFontCharactersShow();
+    void picturesShowAndAreWrittenBack_data();
+    void picturesShowAndAreWrittenBack();
     void plainTextEncodings_data();
     void plainTextEncodings();
 };
@@ -175,11 +184,22 @@ void TestRtfReader::deepNestingAndBrokenInputFinish()
     QVERIFY(readRtf(deep, &doc));
     QVERIFY(doc.toPlainText().startsWith(QLatin1Char('a')));
     QVERIFY(doc.toPlainText().endsWith(QLatin1Char('c')));
+    // Nesting some thousands deep, as mail saved as rich text has, keeps its text and formats.
+    QByteArray nested = "{\\rtf1 a";
+    for (int i = 0; i < 3000; ++i)
+        nested += i == 2000 ? "{\\i " : "{";
+    nested += "b" + QByteArray(3000, '}') + "c}";
+    QVERIFY(readRtf(nested, &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("abc"));
+    QVERIFY(formatAt(doc, QStringLiteral("b")).fontItalic());
+    QVERIFY(!formatAt(doc, QStringLiteral("c")).fontItalic());
     for (const char* broken : {"{\\rtf1 a{\\b b", "{\\rtf1 }}}}x", "{\\rtf1 \\", "{\\rtf1 \\'", "{\\rtf1 \\'4",
-                               "{\\rtf1 \\bin99999999 x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
+                               "{\\rtf1 \\bin99999999 x}", "{\\rtf1 {\\*\\bin3 }}}}x}", "{\\rtf1 \\fs-5 \\li-99999999999 \\u-99999 x}",
                                "{\\rtf1{\\fonttbl{\\f1 Arial", "{\\rtf1{\\colortbl\\red999;}{\\cf0 x}}"})
         QVERIFY(readRtf(broken, &doc));
     QVERIFY(readRtf("{\\rtf1 a{\\b b", &doc));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
+    QVERIFY(readRtf("{\\rtf1 a{\\*\\bin2 }}}b}", &doc)); // binary data of an optional group is passed over
     QCOMPARE(doc.toPlainText(), QStringLiteral("ab"));
 }
 
@@ -277,6 +297,130 @@ void TestRtfReader::writerRoundTrip()
     }
 }
 
+void TestRtfReader::symbolFontCharactersShow_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family"); // of the character the symbol font stands for
+    QTest::addColumn<QByteArray>("written");
+    // A word processor's list: the bullet in Symbol before each item.
+    QTest::newRow("list bullet") << QByteArray("{\\pntext\\f3\\'b7\\tab}Punt\\par") << QStringLiteral("\u2022\tPunt")
+                                 << "Times New Roman" << QByteArray("\\'95\\tab Punt");
+    QTest::newRow("private code") << QByteArray("{\\f3\\u-3913?\\tab}Punt\\par") << QStringLiteral("\u2022\tPunt")
+                                  << "Times New Roman" << QByteArray("\\'95\\tab Punt");
+    QTest::newRow("Greek and arrows") << QByteArray("{\\f3 a\\'ae\\'b3} x\\par") << QStringLiteral("\u03B1\u2192\u2265 x")
+                                      << "Times New Roman" << QByteArray("\\u945?\\u8594?\\u8805? x");
+    QTest::newRow("Wingdings square") << QByteArray("{\\f4\\'a7\\tab}Punt\\par") << QStringLiteral("\u25AA\tPunt")
+                                      << "Times New Roman" << QByteArray("\\u9642?\\tab Punt");
+    // A symbol font as the document's font: the box's own font shows it.
+    QTest::newRow("symbol default font") << QByteArray("\\deff3\\f3\\'b7 x\\par") << QStringLiteral("\u2022 \u03BE")
+                                         << "MS Sans Serif" << QByteArray("\\'95 \\u958?");
+}
+
+void TestRtfReader::symbolFontCharactersShow()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(QByteArray, written);
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+                           "{\\f3\\froman\\fcharset2 Symbol;}{\\f4\\fnil\\fcharset2 Wingdings;}}" + body + "}";
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc));
+    QCOMPARE(doc.begin().text(), text);
+    QCOMPARE(formatAt(doc, text.left(1)).fontFamilies().toStringList().value(0), family);
+
+    // Every character has a glyph in the font it is shown in.
+    doc.setTextWidth(2000);
+    doc.documentLayout();
+    doc.size();
+    const QList<QGlyphRun> runs = doc.begin().layout()->lineAt(0).glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes())
+            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+
+    // Written as the characters they are, in that font, they read back the same.
+    const QByteArray out = writeRtf(doc);
+    QVERIFY2(out.contains(written), out.constData());
+    QVERIFY(!out.contains("Wingdings"));
+    if (family != QLatin1String("MS Sans Serif")) // else the paragraph's own format is Symbol
+        QVERIFY(!out.contains("Symbol"));
+    QTextDocument again;
+    QVERIFY(readRtf(out, &again));
+    QCOMPARE(snapshot(again), snapshot(doc));
+}
+
+void TestRtfReader::picturesShowAndAreWrittenBack_data()
+{
+    const QByteArray png = fixture::pictureBytes(4, 3, "PNG");
+    const QByteArray jpeg = fixture::pictureBytes(4, 3, "JPEG");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("data"); // of the picture shown; empty: none
+    QTest::addColumn<QSize>("twips");     // its size
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("PNG in hex") << "voor {\\pict\\pngblip\\picw4\\pich3\\picwgoal1500\\pichgoal900\r\n" + png.toHex()
+                                       + "} na" << png << QSize(1500, 900) << 0;
+    QTest::newRow("JPEG, hex over lines, scaled")
+        << "voor {\\pict\\jpegblip\\picwgoal1000\\pichgoal600\\picscalex50\\picscaley200 "
+               + jpeg.toHex().insert(20, "\r\n ").insert(7, "\n") + "} na"
+        << jpeg << QSize(500, 1200) << 0;
+    QTest::newRow("PNG after \\bin, its own size")
+        << "voor {\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "} na" << png << QSize(60, 45) << 0;
+    // What word processors write: the picture in an optional group, and a
+    // metafile of it for older readers.
+    QTest::newRow("word processor's picture")
+        << "voor {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv 1}}}{\\*\\blipuid 0123abcd}\\pngblip\\picwgoal750\\pichgoal750 "
+               + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}} na"
+        << png << QSize(750, 750) << 0;
+    QTest::newRow("metafiles and a broken PNG")
+        << QByteArray("voor {\\pict\\wmetafile8\\picwgoal100 0102}{\\pict\\emfblip 0304}{\\pict\\pngblip 0506} na")
+        << QByteArray() << QSize() << 3;
+}
+
+void TestRtfReader::picturesShowAndAreWrittenBack()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, twips);
+    QFETCH(int, dropped);
+    QTextDocument doc;
+    QVERIFY(readRtf("{\\rtf1\\ansi " + body + "\\par}", &doc));
+    QCOMPARE(doc.property(kRtfDroppedPicturesProperty).toInt(), dropped);
+    const QString objects = QString(QChar::ObjectReplacementCharacter).repeated(data.isEmpty() ? 0 : 1);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("voor ") + objects + QStringLiteral(" na"));
+    if (data.isEmpty()) {
+        QVERIFY(!writeRtf(doc).contains("\\pict"));
+        return;
+    }
+
+    // Shown from a resource of the document read into, at the size asked for.
+    const auto picture = [](const QTextDocument& d) {
+        QTextCursor c(const_cast<QTextDocument*>(&d));
+        c.setPosition(6);
+        return c.charFormat().toImageFormat();
+    };
+    const QTextImageFormat f = picture(doc);
+    QVERIFY(f.isValid());
+    QCOMPARE(QSize(qRound(f.width() * 15), qRound(f.height() * 15)), twips);
+    const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    QCOMPARE(image.size(), QSize(4, 3));
+
+    // Written back with its own bytes, and read again the same.
+    const QByteArray written = writeRtf(doc);
+    for (char c : written)
+        QVERIFY(quint8(c) < 0x80);
+    QVERIFY(written.contains(data.startsWith("\x89PNG") ? "{\\pict\\pngblip" : "{\\pict\\jpegblip"));
+    QTextDocument again;
+    QVERIFY(readRtf(written, &again));
+    QCOMPARE(again.toPlainText(), doc.toPlainText());
+    const QTextImageFormat g = picture(again);
+    QCOMPARE(g.property(kRtfPictureDataProperty).toByteArray(), data);
+    QCOMPARE(QSize(qRound(g.width() * 15), qRound(g.height() * 15)), twips);
+    QVERIFY(!again.resource(QTextDocument::ImageResource, QUrl(g.name())).value<QImage>().isNull());
+    QCOMPARE(writeRtf(again), written);
+}
+
 void TestRtfReader::plainTextEncodings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -284,6 +428,11 @@ void TestRtfReader::plainTextEncodings_data()
     QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\nb") << QString::fromUtf8("Zoë\nb");
     QTest::newRow("UTF-8 without") << QByteArray("Zo\xC3\xAB\nb\rc") << QString::fromUtf8("Zoë\nb\nc");
     QTest::newRow("Windows-1252") << QByteArray("Zo\xEB \x80") << QString::fromUtf8("Zoë €");
+    // What editors save as "Unicode": UTF-16 with a byte-order mark.
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEV\0e\0r\0\xEB\0\r\0\n\0\xAC\x20", 16) << QString::fromUtf8("Verë\n€");
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0V\0e\0r\0\xEB\0\r\0\n\x20\xAC", 16) << QString::fromUtf8("Verë\n€");
+    QTest::newRow("UTF-16, broken pair and odd end")
+        << QByteArray("\xFF\xFE\x00\xD8V\0\x3D\xD8\x00\xDEx", 11) << QString::fromUtf8("�V😀�");
 }
 
 void TestRtfReader::plainTextEncodings()
@@ -294,8 +443,13 @@ void TestRtfReader::plainTextEncodings()
     const QByteArray written = encodePlainText(text);
     QCOMPARE(decodePlainText(written), text);
     QVERIFY(!written.contains('?'));
-    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), false); // every character fits Windows-1252
+    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), !cp1252Holds(text)); // a mark only when Windows-1252 cannot hold it
     QCOMPARE(encodePlainText(QStringLiteral("Ł\nx")), QByteArray("\xEF\xBB\xBF\xC5\x81\r\nx"));
+    // Windows-1252 text whose bytes would begin like a mark keeps its characters.
+    for (const char* begin : {"ÿþ", "þÿ", "ï»¿"}) {
+        const QString looksMarked = QString::fromUtf8(begin) + QStringLiteral("a");
+        QCOMPARE(decodePlainText(encodePlainText(looksMarked)), looksMarked);
+    }
 }
 
 QTEST_MAIN(TestRtfReader)

@@ -5,6 +5,7 @@
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
 #include "platform/userfolders.h"
+#include "picture_fixture.h"
 #include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
@@ -76,6 +77,7 @@ private slots:
     void clipboardIsPlainText();
     void frameCloseAsksAboutTheReport_data();
     void frameCloseAsksAboutTheReport();
+    void picturesOpenedSavedAndPasted();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -588,6 +590,58 @@ void TestVerslagEditor::clipboardIsPlainText()
     QCOMPARE(formatAt(box, int(box->text().size()) - 2).fontWeight(), int(QFont::Bold));
     editor->allesSelecteren();
     QCOMPARE(box->textCursor().selectedText().size(), box->text().size());
+}
+
+void TestVerslagEditor::picturesOpenedSavedAndPasted()
+{
+    const QByteArray png = fixture::pictureBytes(8, 6, "PNG");
+    const QByteArray picture = "{\\pict\\pngblip\\picwgoal1200\\pichgoal900 " + png.toHex() + "}";
+    RichTextBox* box = editor->richTextBox();
+    const auto shownPictures = [box] {
+        int n = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (f.isImageFormat()
+                    && !box->document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name())).value<QImage>().isNull())
+                    n += int(it.fragment().length());
+            }
+        return n;
+    };
+
+    // A file with a picture the box shows and two it cannot: said once.
+    const QString path = dir.filePath(QStringLiteral("met beelden.rtf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi Foto " + picture + " en {\\pict\\wmetafile8 0102}{\\pict\\emfblip 0304} tekening\\par}");
+    file.close();
+    seam->fileAnswers.push_back(chosen(path));
+    editor->openen();
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->messages[0].text, QStringLiteral("Het verslag bevat 2 afbeeldingen die dit programma niet kan tonen. "
+                                                    "Die worden niet getoond en niet mee opgeslagen."));
+    QCOMPARE(shownPictures(), 1);
+
+    // Saved and opened again: the picture stays, and nothing more is said.
+    const QString saved = dir.filePath(QStringLiteral("bewaard.rtf"));
+    seam->fileAnswers.push_back(chosen(saved));
+    editor->opslaanAls();
+    box->setText(QString());
+    seam->clearRecords();
+    seam->fileAnswers.push_back(chosen(saved));
+    editor->openen();
+    QVERIFY(seam->messages.isEmpty());
+    QCOMPARE(shownPictures(), 1);
+    QCOMPARE(box->text(), QStringLiteral("Foto \uFFFC en  tekening"));
+
+    // Dropped or pasted rich text brings its picture along.
+    box->setText(QStringLiteral("plak: "));
+    box->moveCursor(QTextCursor::End);
+    auto* rtf = new QMimeData;
+    rtf->setData(QStringLiteral("text/rtf"), "{\\rtf1 " + picture + "}");
+    QGuiApplication::clipboard()->setMimeData(rtf);
+    box->paste();
+    QCOMPARE(shownPictures(), 1);
 }
 
 QTEST_MAIN(TestVerslagEditor)

@@ -51,7 +51,15 @@ fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/f
     src/followup/followup_loader.cpp src/followup/followup_store.cpp src/scores/scoring.cpp \
     src/platform/programfolder.cpp
 
-# Report files: any bytes read as rich text and as plain text.
-fuzz_target fuzz_rtf tests/fuzz/rtf \
+# Report files: any bytes read as rich text and as plain text. Besides the
+# small seeds, files of a few hundred kilobytes made here (a long document
+# with lists, tables and pictures, mail nested thousands deep, a long line
+# of UTF-16 text), so the readers' slow paths are within reach.
+# shellcheck disable=SC2046
+clang++ -std=c++17 -O1 -fPIC $(pkg-config --cflags Qt6Core Qt6Gui) tests/fuzz/large_seeds.cpp \
+    $(pkg-config --libs Qt6Core Qt6Gui) -o "$out/large_seeds"
+rm -rf "$out/rtf-large"
+"$out/large_seeds" "$out/rtf-large"
+fuzz_target fuzz_rtf "tests/fuzz/rtf:$out/rtf-large" \
     tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
     src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp

@@ -1,7 +1,9 @@
-// Plain text files of the report editor: read as UTF-8 when they have a
-// byte-order mark or are valid UTF-8, else as Windows-1252; written with
-// CR LF line ends, in Windows-1252 when every character fits, else in UTF-8
-// with a byte-order mark, so no character is ever lost.
+// Plain text files of the report editor: read as UTF-8 or UTF-16 (little or
+// big endian) when they have that byte-order mark, as UTF-8 when they are
+// valid UTF-8, else as Windows-1252; written with
+// CR LF line ends, in Windows-1252 when every character fits (and the
+// bytes do not begin like a byte-order mark), else in UTF-8 with a
+// byte-order mark, so no character is ever lost.
 #pragma once
 
 #include <QByteArray>

@@ -5,13 +5,18 @@
 #include "platform/fonts.h"
 #include "platform/rtftokens.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +28,7 @@ namespace rlv::platform {
 
 namespace {
 
-enum class Dest { Text, FontTable, ColorTable, Skip };
+enum class Dest { Text, FontTable, ColorTable, Picture, Skip };
 
 struct CharState {
     int font = -1;
@@ -36,12 +41,16 @@ struct CharState {
     int vertical = 0; // 1 superscript, -1 subscript
     int color = -1;
     int back = -1;
+    // A character a symbol font stands for, shown in the text font: the
+    // symbol fonts installed here hold none of them, and a symbol font gets
+    // no fallback for its missing characters.
+    bool fromSymbol = false;
 
     bool operator==(const CharState& o) const
     {
         return font == o.font && size == o.size && bold == o.bold && italic == o.italic && underline == o.underline
             && strike == o.strike && hidden == o.hidden && vertical == o.vertical && color == o.color
-            && back == o.back;
+            && back == o.back && fromSymbol == o.fromSymbol;
     }
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
@@ -108,15 +117,42 @@ const char16_t kSymbol[224] = {
     0x0000, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0000,
 };
 
-QString decodeBytes(const QByteArray& bytes, int codePage)
+// The bullets of word processors' lists in the Wingdings font; its other
+// characters have no Unicode counterpart here.
+char16_t wingdingsChar(quint8 u)
+{
+    switch (u) {
+    case 0x6C: return 0x25CF; // black circle
+    case 0x6E: return 0x25A0; // black square
+    case 0x71: return 0x2751; // shadowed white square
+    case 0x76: return 0x2756; // black diamond minus white x
+    case 0xA7: return 0x25AA; // small black square
+    case 0xA8: return 0x25FB; // white medium square
+    case 0xD8: return 0x27A2; // arrowhead
+    case 0xFC: return 0x2714; // check mark
+    default: return 0;
+    }
+}
+
+// The character a byte of a symbol font stands for; U+F0hh (the font's own
+// private code) when it has none.
+QChar symbolChar(quint8 u, bool wingdings)
+{
+    const char16_t mapped = wingdings ? wingdingsChar(u) : u >= 0x20 ? kSymbol[u - 0x20] : 0;
+    return QChar(mapped ? mapped : char16_t(0xF000 + u));
+}
+
+bool isSymbolPrivateCode(QChar c)
+{
+    return c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF;
+}
+
+QString decodeBytes(const QByteArray& bytes, int codePage, bool wingdings)
 {
     if (codePage == 42) {
         QString out;
-        for (char b : bytes) {
-            const auto u = quint8(b);
-            const char16_t mapped = u >= 0x20 ? kSymbol[u - 0x20] : 0;
-            out += QChar(mapped ? mapped : char16_t(0xF000 + u));
-        }
+        for (char b : bytes)
+            out += symbolChar(quint8(b), wingdings);
         return out;
     }
     if (codePage == 0 || codePage == 1252)
@@ -141,6 +177,7 @@ public:
 
     void run(QByteArrayView input);
     int defaultTab() const { return m_deftab; }
+    int droppedPictures() const { return m_droppedPictures; }
 
 private:
     Group& top() { return m_stack.back(); }
@@ -150,6 +187,12 @@ private:
     void hexByte(char byte);
     void flushBytes();
     void addText(const QString& s);
+    void addRun(const QString& s, const CharState& c);
+    bool symbolFont(int font) const { return m_fonts.value(font).charset == 2; }
+    bool wingdings(int font) const
+    {
+        return m_fonts.value(font).name.startsWith(QLatin1String("wingdings"), Qt::CaseInsensitive);
+    }
     void flushRun();
     void endParagraph();
     void finish();
@@ -162,6 +205,7 @@ private:
     std::vector<Group> m_stack;
     int m_ignoredDepth = 0; // groups inside a skipped group, or too deep
     bool m_done = false;
+    bool m_starred = false; // after \*
 
     // Document settings and tables.
     int m_deff = 0;
@@ -179,11 +223,31 @@ private:
     int m_skipChars = 0;
     QString m_runText;
     CharState m_runState;
-    QList<QPair<QString, CharState>> m_runs;
+    struct Run {
+        QString text; // empty: a picture
+        CharState state;
+        QTextImageFormat picture;
+    };
+    QList<Run> m_runs;
     bool m_firstBlock = true;
     bool m_pageBreak = false;
 
     QList<QPair<CharState, QTextCharFormat>> m_formats;
+
+    // The picture being read: its kind, sizes and data.
+    struct Picture {
+        enum Kind { Unknown, Png, Jpeg, Other };
+        Kind kind = Unknown;
+        int goalWidth = 0, goalHeight = 0; // twips
+        int scaleX = 100, scaleY = 100;    // percent
+        QByteArray hex;
+        QByteArray binary;
+    };
+    Picture m_picture;
+    int m_droppedPictures = 0;
+
+    void pictureWord(const RtfToken& t);
+    void endPicture();
 };
 
 int Reader::codePage() const
@@ -206,7 +270,7 @@ void Reader::flushBytes()
     m_bytes.clear();
     const Dest dest = top().dest;
     if (dest == Dest::Text)
-        addText(decodeBytes(bytes, codePage()));
+        addText(decodeBytes(bytes, codePage(), wingdings(top().c.font)));
     else if (dest == Dest::FontTable)
         m_fontName += fromCp1252(bytes).toUtf8();
 }
@@ -251,15 +315,21 @@ void Reader::text(QByteArrayView bytes)
             }
         return;
     }
+    if (dest == Dest::Picture) {
+        if (m_picture.binary.isEmpty())
+            m_picture.hex += bytes.toByteArray(); // fromHex passes over what is no hex digit
+        return;
+    }
     if (dest != Dest::Text)
         return;
+    const bool symbol = symbolFont(top().c.font); // letters and signs stand for other characters
     for (char c : bytes) {
         if (m_skipChars > 0) {
             --m_skipChars;
             continue;
         }
         const auto u = quint8(c);
-        if (u >= 0x80) {
+        if (u >= 0x80 || (symbol && u >= 0x20)) {
             m_bytes += c;
             continue;
         }
@@ -276,6 +346,18 @@ void Reader::addText(const QString& s)
     const CharState& c = top().c;
     if (c.hidden || s.isEmpty())
         return;
+    if (!symbolFont(c.font)) {
+        addRun(s, c);
+        return;
+    }
+    CharState shown = c;
+    shown.fromSymbol = true;
+    for (QChar ch : s)
+        addRun(QString(ch), isSymbolPrivateCode(ch) ? c : shown);
+}
+
+void Reader::addRun(const QString& s, const CharState& c)
+{
     if (!m_runText.isEmpty() && m_runState != c)
         flushRun();
     if (m_runText.isEmpty())
@@ -287,7 +369,7 @@ void Reader::flushRun()
 {
     if (m_runText.isEmpty())
         return;
-    m_runs.append({m_runText, m_runState});
+    m_runs.append({m_runText, m_runState, {}});
     m_runText.clear();
 }
 
@@ -297,9 +379,11 @@ QTextCharFormat Reader::charFormat(const CharState& c)
         if (known.first == c)
             return known.second;
     QTextCharFormat f;
-    QString name = m_fonts.value(c.font).name;
+    // A character taken from a symbol font shows in the document's text
+    // font, or in the box's own when that is a symbol font too.
+    QString name = c.fromSymbol ? QString() : m_fonts.value(c.font).name;
     if (name.isEmpty())
-        name = m_fonts.value(m_deff).name;
+        name = c.fromSymbol && symbolFont(m_deff) ? QStringLiteral("MS Sans Serif") : m_fonts.value(m_deff).name;
     if (!name.isEmpty()) {
         const QString standIn = installedFamily(name);
         f.setFontFamilies(standIn == name ? QStringList{name} : QStringList{name, standIn});
@@ -357,8 +441,12 @@ void Reader::endParagraph()
         m_cursor.insertBlock(bf, cf);
     }
     m_pageBreak = false;
-    for (const auto& run : std::as_const(m_runs))
-        m_cursor.insertText(run.first, charFormat(run.second));
+    for (const Run& run : std::as_const(m_runs)) {
+        if (run.text.isEmpty())
+            m_cursor.insertImage(run.picture);
+        else
+            m_cursor.insertText(run.text, charFormat(run.state));
+    }
     m_runs.clear();
 }
 
@@ -441,7 +529,10 @@ void Reader::textWord(const RtfToken& t)
     } else if (w == "line") {
         addText(QString(QChar::LineSeparator));
     } else if (w == "u") {
-        addText(QString(QChar(char16_t(quint16(qint16(n))))));
+        QChar ch{char16_t(quint16(qint16(n)))};
+        if (symbolFont(c.font) && isSymbolPrivateCode(ch))
+            ch = symbolChar(quint8(ch.unicode() & 0xFF), wingdings(c.font)); // a symbol font's own code
+        addText(QString(ch));
         m_skipChars = g.uc;
         return;
     } else if (w == "emdash") {
@@ -471,7 +562,16 @@ void Reader::word(const RtfToken& t)
         g.uc = std::clamp(t.parameter, 0, 10);
         return;
     }
-    if (rtfSkippedDestination(w)) {
+    if (g.dest == Dest::Picture) {
+        pictureWord(t);
+        return;
+    }
+    if (w == "pict" && g.dest == Dest::Text) {
+        g.dest = Dest::Picture;
+        m_picture = Picture{};
+        return;
+    }
+    if (rtfSkippedDestination(w) || w == "pict") { // a picture only in the text
         g.dest = Dest::Skip;
         return;
     }
@@ -523,9 +623,71 @@ void Reader::word(const RtfToken& t)
     case Dest::Text:
         textWord(t);
         return;
+    case Dest::Picture:
     case Dest::Skip:
         return;
     }
+}
+
+void Reader::pictureWord(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    const int n = t.parameter;
+    if (w == "pngblip")
+        m_picture.kind = Picture::Png;
+    else if (w == "jpegblip")
+        m_picture.kind = Picture::Jpeg;
+    else if (w == "emfblip" || w == "wmetafile" || w == "macpict" || w == "pmmetafile" || w == "dibitmap"
+             || w == "wbitmap")
+        m_picture.kind = Picture::Other;
+    else if (w == "picwgoal")
+        m_picture.goalWidth = n;
+    else if (w == "pichgoal")
+        m_picture.goalHeight = n;
+    else if (w == "picscalex")
+        m_picture.scaleX = n;
+    else if (w == "picscaley")
+        m_picture.scaleY = n;
+}
+
+void Reader::endPicture()
+{
+    Picture p = std::exchange(m_picture, Picture{});
+    if (top().c.hidden)
+        return;
+    const QByteArray data = p.binary.isEmpty() ? QByteArray::fromHex(p.hex) : p.binary;
+    QImage image;
+    if (p.kind == Picture::Png || p.kind == Picture::Jpeg) {
+        QBuffer buffer;
+        buffer.setData(data);
+        QImageReader reader(&buffer, p.kind == Picture::Png ? "png" : "jpeg");
+        reader.setAllocationLimit(kRtfPictureMegabytes);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        ++m_droppedPictures;
+        return;
+    }
+    // The size the document asks for, else the picture's own at the
+    // screen's 96 pixels an inch.
+    const auto side = [](int goal, int scale, int pixels) {
+        double twips = goal > 0 ? goal : pixelsToTwips(pixels);
+        if (scale > 0)
+            twips = twips * scale / 100.0;
+        return twipsInPixels(std::clamp(std::round(twips), 1.0, 32767.0));
+    };
+    const QString name = QStringLiteral("rtfpict:")
+        + QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+    m_doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.merge(charFormat(top().c));
+    f.setName(name);
+    f.setWidth(side(p.goalWidth, p.scaleX, image.width()));
+    f.setHeight(side(p.goalHeight, p.scaleY, image.height()));
+    f.setProperty(kRtfPictureDataProperty, data);
+    flushBytes();
+    flushRun();
+    m_runs.append({QString(), top().c, f});
 }
 
 void Reader::run(QByteArrayView input)
@@ -536,6 +698,15 @@ void Reader::run(QByteArrayView input)
             flushBytes();
         if (t.kind != RtfToken::Hex && t.kind != RtfToken::Text && !(t.kind == RtfToken::Word && t.word == "u"))
             m_skipChars = 0;
+        if (m_starred) {
+            // An optional destination is passed over, except the one that
+            // holds a word processor's picture (its other form, for older
+            // readers, is a destination that is passed over).
+            m_starred = false;
+            if (t.kind == RtfToken::Word && t.word == "shppict")
+                continue;
+            top().dest = Dest::Skip;
+        }
         if (t.kind == RtfToken::GroupOpen) {
             if (m_ignoredDepth > 0 || (!m_stack.empty() && top().dest == Dest::Skip)
                 || int(m_stack.size()) >= kRtfMaxDepth) {
@@ -558,6 +729,8 @@ void Reader::run(QByteArrayView input)
                 m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
                 m_fontName.clear();
             }
+            if (top().dest == Dest::Picture && (m_stack.size() == 1 || m_stack[m_stack.size() - 2].dest != Dest::Picture))
+                endPicture();
             if (m_stack.size() == 1) {
                 m_done = true; // the document's own closing brace; what follows is not read
                 continue;
@@ -566,8 +739,11 @@ void Reader::run(QByteArrayView input)
             continue;
         }
         if (t.kind == RtfToken::Word && t.word == "bin") {
-            // Binary data is skipped wherever it stands, so its bytes are never read as rich text.
-            if (t.hasParameter)
+            // Binary data is skipped wherever it stands, so its bytes are
+            // never read as rich text; a picture takes it as its data.
+            if (t.hasParameter && m_ignoredDepth == 0 && top().dest == Dest::Picture)
+                m_picture.binary += tokens.takeBytes(t.parameter);
+            else if (t.hasParameter)
                 tokens.skipBytes(t.parameter);
             continue;
         }
@@ -585,7 +761,7 @@ void Reader::run(QByteArrayView input)
             break;
         case RtfToken::Symbol:
             if (t.symbol == '*') {
-                top().dest = Dest::Skip;
+                m_starred = true; // the word that follows says whether the group is read
             } else if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}') {
                 const char s[1] = {t.symbol};
                 text(QByteArrayView(s, 1));
@@ -606,8 +782,11 @@ void Reader::run(QByteArrayView input)
             break;
         }
     }
-    if (!m_stack.empty())
+    if (!m_stack.empty()) {
+        if (top().dest == Dest::Picture)
+            endPicture(); // a picture the input ends in
         finish();
+    }
 }
 
 } // namespace
@@ -646,6 +825,7 @@ bool readRtf(QByteArrayView rtf, QTextDocument* document, QString* error)
         Reader reader(document);
         reader.run(rtf);
         document->setProperty(kRtfDefaultTabProperty, reader.defaultTab());
+        document->setProperty(kRtfDroppedPicturesProperty, reader.droppedPictures());
     }
     document->setUndoRedoEnabled(undo);
     return true;

@@ -116,9 +116,17 @@ RtfToken RtfTokenizer::next()
 
 void RtfTokenizer::skipBytes(qint64 n)
 {
+    takeBytes(n);
+}
+
+QByteArrayView RtfTokenizer::takeBytes(qint64 n)
+{
     if (n <= 0)
-        return;
-    m_pos += qsizetype(std::min<qint64>(n, m_in.size() - m_pos));
+        return {};
+    const qsizetype count = qsizetype(std::min<qint64>(n, m_in.size() - m_pos));
+    const QByteArrayView bytes = m_in.sliced(m_pos, count);
+    m_pos += count;
+    return bytes;
 }
 
 namespace {
@@ -126,7 +134,7 @@ namespace {
 const QSet<QByteArray>& skippedDestinations()
 {
     static const QSet<QByteArray> words = {
-        "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "stylesheet", "info", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "listtable", "listoverridetable", "fldinst", "themedata",
         "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl",
         "pgdsctbl", "background", "nonshppict", "shpinst", "xe", "tc", "txe", "pn", "annotation",
@@ -146,7 +154,8 @@ const QSet<QByteArray>& knownWords()
             "fi", "sb", "sa", "tx", "cf", "cb", "highlight", "b", "i", "ul", "ulnone", "uld", "uldb", "ulw", "uldash",
             "ulth", "ulwave", "strike", "super", "sub", "nosupersub", "v", "u", "uc", "cell", "nestcell", "row",
             "nestrow", "bin", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "emspace",
-            "enspace", "qmspace", "field", "fldrslt"};
+            "enspace", "qmspace", "field", "fldrslt", "pict", "shppict", "pngblip", "jpegblip", "picwgoal", "pichgoal",
+            "picscalex", "picscaley"};
         w.unite(skippedDestinations());
         return w;
     }();

@@ -22,8 +22,9 @@ class RtfTokenizer {
 public:
     explicit RtfTokenizer(QByteArrayView input) : m_in(input) {}
     RtfToken next();
-    // Skips n bytes of the input (after \binN), at most what is left.
+    // Skips or takes n bytes of the input (after \binN), at most what is left.
     void skipBytes(qint64 n);
+    QByteArrayView takeBytes(qint64 n);
     qsizetype position() const { return m_pos; }
 
 private:

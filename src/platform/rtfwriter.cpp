@@ -5,9 +5,11 @@
 #include "platform/rtfreader.h"
 
 #include <QColor>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QUrl>
 
 #include <cmath>
 
@@ -39,6 +41,7 @@ private:
     int color(const QTextCharFormat& f, bool background = false);
     QByteArray charWords(const QTextCharFormat& f);
     QByteArray paragraphWords(const QTextBlock& block);
+    QByteArray picture(const QTextImageFormat& f) const;
     static QByteArray escaped(const QString& text);
     static QByteArray escapedName(const QString& name);
 
@@ -121,6 +124,23 @@ QByteArray Writer::paragraphWords(const QTextBlock& block)
     return w;
 }
 
+QByteArray Writer::picture(const QTextImageFormat& f) const
+{
+    // A picture the reader took in, with its own bytes; nothing else has them.
+    const QByteArray data = f.property(kRtfPictureDataProperty).toByteArray();
+    const QImage image = m_doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    if (data.isEmpty() || image.isNull())
+        return {};
+    QByteArray out = "{\\pict";
+    out += data.startsWith("\x89PNG") ? "\\pngblip" : "\\jpegblip";
+    out += "\\picw" + QByteArray::number(image.width()) + "\\pich" + QByteArray::number(image.height());
+    out += "\\picwgoal" + QByteArray::number(twips(f.width())) + "\\pichgoal" + QByteArray::number(twips(f.height()));
+    const QByteArray hex = data.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128)
+        out += "\r\n" + hex.mid(at, 128);
+    return out + '}';
+}
+
 QByteArray Writer::escapedName(const QString& name)
 {
     // In the font table only characters and \'hh are read; ";" ends a name.
@@ -192,6 +212,12 @@ QByteArray Writer::write()
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
+            if (fragment.charFormat().isImageFormat()) {
+                flush();
+                for (qsizetype i = 0; i < fragment.length(); ++i)
+                    body += picture(fragment.charFormat().toImageFormat());
+                continue;
+            }
             const QByteArray these = charWords(fragment.charFormat());
             if (these != words)
                 flush();

@@ -2,7 +2,8 @@
 // reads back: 7-bit, code page 1252, a font table with the names the
 // document asks for (not the installed stand-ins), a colour table, sizes in
 // half-points, and per paragraph its indents, alignment, spacing and tab
-// stops, then its runs of font, size, bold, italic, underline and colour.
+// stops, then its runs of font, size, bold, italic, underline and colour,
+// and the pictures the reader took in (PNG or JPEG, in hex, at their size).
 // The same document always gives the same bytes.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -256,6 +257,60 @@ void addHelpButton(QDialog& dialog, Ui& seam, const QString& file, int context)
     });
 }
 
+// A file dialog that takes a typed name whole. Qt's own dialog reads
+// double quotes in the name field as quoted names, one file each, so
+// 'verslag "q".rtf' would become "q"; here a name with double quotes is one
+// name, quotes and all, except one enclosed whole in a pair of them (the
+// classic way to ask for a name without the default extension).
+class WholeNameFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The name taken whole, when the typed one held double quotes.
+    QString wholeName() const { return m_whole; }
+
+    void accept() override
+    {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text().trimmed() : QString();
+        if (!typed.contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const bool enclosed = typed.size() > 2 && typed.startsWith(QLatin1Char('"')) && typed.endsWith(QLatin1Char('"'))
+            && typed.count(QLatin1Char('"')) == 2;
+        const QString name = enclosed ? typed.mid(1, typed.size() - 2) : typed;
+        QString path = QDir(directory()).absoluteFilePath(QDir::fromNativeSeparators(name));
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            return;
+        }
+        if (!enclosed && QFileInfo(path).suffix().isEmpty() && !defaultSuffix().isEmpty())
+            path += QLatin1Char('.') + defaultSuffix();
+        // The checks Qt's dialog makes, with its own (translated) texts.
+        const QFileInfo file(path);
+        if (fileMode() == QFileDialog::ExistingFile && !file.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("QFileDialog", "%1\nFile not found.\nPlease verify the "
+                                                                            "correct file name was given.")
+                                     .arg(file.fileName()));
+            return;
+        }
+        if (acceptMode() == QFileDialog::AcceptSave && file.exists() && !testOption(QFileDialog::DontConfirmOverwrite)
+            && QMessageBox::warning(this, windowTitle(),
+                                    QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                        .arg(file.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                == QMessageBox::No)
+            return;
+        m_whole = path;
+        QDialog::accept();
+    }
+
+private:
+    QString m_whole;
+};
+
 class QtUi : public Ui {
 public:
     int messageBox(const MessageRequest& request) override
@@ -301,7 +356,7 @@ public:
 
     FileDialogResult fileDialog(const FileDialogRequest& request) override
     {
-        QFileDialog dialog(dialogParent(), request.title, request.initialDir);
+        WholeNameFileDialog dialog(dialogParent(), request.title, request.initialDir);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         // The patterns match regardless of case; show the descriptions only.
         dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -326,9 +381,9 @@ public:
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         FileDialogResult result;
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        if (dialog.exec() == QDialog::Accepted && (!dialog.wholeName().isEmpty() || !dialog.selectedFiles().isEmpty())) {
             result.accepted = true;
-            result.fileName = dialog.selectedFiles().first();
+            result.fileName = dialog.wholeName().isEmpty() ? dialog.selectedFiles().first() : dialog.wholeName();
             result.fileTitle = QFileInfo(result.fileName).fileName();
         }
         return result;

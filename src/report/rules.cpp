@@ -1,6 +1,7 @@
 #include "report/rules.h"
 
 #include "platform/keyedtable.h"
+#include "platform/rtftokens.h"
 #include "report/composition.h"
 
 #include <QSet>
@@ -10,6 +11,16 @@
 namespace rlv::report {
 
 namespace {
+
+// Words that belong to the composer, not to a row.
+const QSet<QByteArray> kForbiddenWords = {
+    "par", "pard", "plain", "sect", "page", "row", "cell", "nestcell", "nestrow", "li", "ri", "fi", "sb", "sa",
+    "tx", "ql", "qc", "qr", "qj", "rtf", "fonttbl", "colortbl", "deff", "deftab", "ansi", "ansicpg", "bin", "uc",
+    "pict", "shppict", "pngblip", "jpegblip", "picwgoal", "pichgoal", "picscalex", "picscaley"};
+// Character formatting, allowed only inside a group of the row.
+const QSet<QByteArray> kFormattingWords = {"b", "i", "ul", "ulnone", "uld", "uldb", "ulw", "uldash", "ulth",
+                                           "ulwave", "strike", "super", "sub", "nosupersub", "v", "cf", "cb",
+                                           "highlight", "fs", "f"};
 
 QString rowList(QList<int> rows)
 {
@@ -81,6 +92,69 @@ void toevoegen_regel(const QString& rowText, QString* werktekst, QStringList* he
     *werktekst += QStringLiteral("\\par ") + text;
 }
 
+QStringList rowTextProblems(const QString& fragment)
+{
+    QStringList problems;
+    for (QChar c : fragment)
+        if (c.unicode() >= 0x80 || c.unicode() < 0x20) {
+            problems << QStringLiteral("bevat een teken dat geen 7-bit ASCII is of een stuurteken");
+            return problems;
+        }
+    const QByteArray bytes = fragment.toLatin1();
+    platform::RtfTokenizer tokens(bytes);
+    int depth = 0;
+    bool shows = false;
+    for (platform::RtfToken t = tokens.next(); t.kind != platform::RtfToken::End; t = tokens.next()) {
+        switch (t.kind) {
+        case platform::RtfToken::GroupOpen:
+            ++depth;
+            break;
+        case platform::RtfToken::GroupClose:
+            if (--depth < 0) {
+                problems << QStringLiteral("sluit een groep die het niet geopend heeft ('}')");
+                return problems;
+            }
+            break;
+        case platform::RtfToken::Word: {
+            const QByteArray w = t.word.toByteArray();
+            if (!platform::rtfReaderKnows(w))
+                problems << QStringLiteral("stuurwoord \\%1 kent de lezer niet").arg(QString::fromLatin1(w));
+            else if (kForbiddenWords.contains(w) || platform::rtfSkippedDestination(w))
+                problems << QStringLiteral("stuurwoord \\%1 hoort niet in een regel").arg(QString::fromLatin1(w));
+            else if (w == "f" && t.parameter != 0)
+                problems << QStringLiteral("alleen lettertype \\f0 mag, niet \\f%1").arg(t.parameter);
+            else if (kFormattingWords.contains(w) && depth == 0)
+                problems << QStringLiteral("opmaak \\%1 staat buiten een eigen groep").arg(QString::fromLatin1(w));
+            else if (w == "tab" || w == "line" || w == "u" || w == "emdash" || w == "endash" || w == "bullet"
+                     || w.endsWith("quote"))
+                shows = true;
+            break;
+        }
+        case platform::RtfToken::Symbol:
+            if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}' || t.symbol == '~' || t.symbol == '-'
+                || t.symbol == '_')
+                shows = true;
+            else
+                problems << QStringLiteral("teken '\\%1' kent de lezer niet").arg(QLatin1Char(t.symbol));
+            break;
+        case platform::RtfToken::Hex:
+            shows = true;
+            break;
+        case platform::RtfToken::Text:
+            if (!t.word.trimmed().isEmpty())
+                shows = true;
+            break;
+        case platform::RtfToken::End:
+            break;
+        }
+    }
+    if (depth != 0)
+        problems << QStringLiteral("%1 groep(en) niet gesloten ('{' zonder '}')").arg(depth);
+    if (!shows)
+        problems << QStringLiteral("toont geen tekst");
+    return problems;
+}
+
 RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
 {
     RuleTexts result;
@@ -97,6 +171,8 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
     }
     QList<int> missing;
     QList<int> empty;
+    QList<int> damaged;
+    QString damage; // what is wrong with the first damaged row
     const QSet<int> wanted(rows.cbegin(), rows.cend());
     for (int row : wanted) {
         QList<QVariant> fields;
@@ -112,10 +188,17 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
             continue;
         }
         const QString text = fields.at(0).isNull() ? QString() : fields.at(0).toString();
-        if (withoutTrailingBlanks(text).isEmpty())
+        const QString shown = withoutTrailingBlanks(text);
+        if (shown.isEmpty())
             empty << row;
-        else
+        else if (const QStringList problems = shown.startsWith(QLatin1Char('#')) ? QStringList() : rowTextProblems(shown);
+                 !problems.isEmpty()) {
+            damaged << row; // it would spoil the rest of the report
+            if (damage.isEmpty())
+                damage = problems.first();
+        } else {
             result.texts.insert(row, text);
+        }
     }
     QStringList faults;
     if (missing.size() == 1)
@@ -126,6 +209,10 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
         faults << QStringLiteral("regel %1 is leeg").arg(empty.first());
     else if (!empty.isEmpty())
         faults << QStringLiteral("de regels %1 zijn leeg").arg(rowList(empty));
+    if (damaged.size() == 1)
+        faults << QStringLiteral("regel %1 is beschadigd (%2)").arg(damaged.first()).arg(damage);
+    else if (!damaged.isEmpty())
+        faults << QStringLiteral("de regels %1 zijn beschadigd").arg(rowList(damaged));
     if (!faults.isEmpty()) {
         result.problem = unreadable(QStringLiteral("in het bestand met de teksten (%1) %2.")
                                         .arg(file, faults.join(QStringLiteral(" en "))));

@@ -33,8 +33,18 @@ void zoeken_tekst_tussen(const QString& text, const QString& open, const QString
 // headings, and "\par " and the text appended to werktekst.
 void toevoegen_regel(const QString& rowText, QString* werktekst, QStringList* headings);
 
+// What is wrong with a row's text (7-bit rich text) for the report: braces
+// that do not balance, characters outside 7-bit ASCII or control
+// characters, control words the reader does not know or that belong to the
+// document rather than a row (paragraphs, tables, fonts but \f0),
+// formatting outside a group of the row, or nothing that shows. Empty when
+// the row is fine. The database maker refuses such rows, and the report
+// treats a row that fails as one it cannot read.
+QStringList rowTextProblems(const QString& text);
+
 // The texts of some rows, read over one read-only connection. Either every
-// row asked for is there with a non-empty text, or problem says, in Dutch,
+// row asked for is there with a non-empty text that passes
+// rowTextProblems (or begins with "#"), or problem says, in Dutch,
 // what is missing and texts is empty: never another row's text.
 struct RuleTexts {
     QHash<int, QString> texts;

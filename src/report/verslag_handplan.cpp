@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
+#include "platform/rtfreader.h"
 #include "platform/ui.h"
 #include "platform/userfolders.h"
 #include "report/richtextprint.h"
@@ -52,6 +53,16 @@ QString fileErrorMessage(const QString& fileName, const QString& reason = QStrin
     if (!reason.isEmpty())
         text += QStringLiteral("\r\n\r\nHet bestand ") + reason + QStringLiteral(".");
     return text;
+}
+
+// Said once when an opened report holds pictures the box cannot show.
+QString droppedPicturesMessage(int count)
+{
+    return count == 1 ? QStringLiteral("Het verslag bevat een afbeelding die dit programma niet kan tonen. "
+                                       "Die wordt niet getoond en niet mee opgeslagen.")
+                      : QStringLiteral("Het verslag bevat %1 afbeeldingen die dit programma niet kan tonen. "
+                                       "Die worden niet getoond en niet mee opgeslagen.")
+                            .arg(count);
 }
 
 // The formats of the text runs the selection covers.
@@ -335,8 +346,11 @@ void Verslag_handplan::openen()
     request.filter = kFilter;
     rememberDialogHelp(request.helpFile, request.helpContext);
     const FileDialogResult chosen = ui().fileDialog(request);
-    if (chosen.accepted && !m_box->loadFile(chosen.fileName, isRichTextFileName(chosen.fileName)))
+    const bool rich = isRichTextFileName(chosen.fileName);
+    if (chosen.accepted && !m_box->loadFile(chosen.fileName, rich))
         MsgBox(fileErrorMessage(chosen.fileName));
+    else if (const int dropped = m_box->document()->property(kRtfDroppedPicturesProperty).toInt(); chosen.accepted && rich && dropped > 0)
+        MsgBox(droppedPicturesMessage(dropped), vbExclamation);
     enterProgramFolder();
 }
 

@@ -1,6 +1,5 @@
 #include "rulessource.h"
 
-#include "platform/rtftokens.h"
 #include "report/composition.h"
 #include "report/rules.h"
 #include "sqlitetable.h"
@@ -14,88 +13,12 @@
 
 namespace rlv::dbgen {
 
-namespace {
-
-// Words that belong to the composer, not to a row.
-const QSet<QByteArray> kForbiddenWords = {
-    "par", "pard", "plain", "sect", "page", "row", "cell", "nestcell", "nestrow", "li", "ri", "fi", "sb", "sa",
-    "tx", "ql", "qc", "qr", "qj", "rtf", "fonttbl", "colortbl", "deff", "deftab", "ansi", "ansicpg", "bin", "uc"};
-// Character formatting, allowed only inside a group of the row.
-const QSet<QByteArray> kFormattingWords = {"b", "i", "ul", "ulnone", "uld", "uldb", "ulw", "uldash", "ulth",
-                                           "ulwave", "strike", "super", "sub", "nosupersub", "v", "cf", "cb",
-                                           "highlight", "fs", "f"};
-
-} // namespace
-
 QString sevenBit(const QString& text)
 {
     QString out;
     for (QChar c : text)
         out += c.unicode() < 0x80 ? QString(c) : report::rtfEscaped(QString(c));
     return out;
-}
-
-QStringList fragmentProblems(const QString& fragment)
-{
-    QStringList problems;
-    for (QChar c : fragment)
-        if (c.unicode() >= 0x80 || c.unicode() < 0x20) {
-            problems << QStringLiteral("bevat een teken dat geen 7-bit ASCII is of een stuurteken");
-            return problems;
-        }
-    const QByteArray bytes = fragment.toLatin1();
-    platform::RtfTokenizer tokens(bytes);
-    int depth = 0;
-    bool shows = false;
-    for (platform::RtfToken t = tokens.next(); t.kind != platform::RtfToken::End; t = tokens.next()) {
-        switch (t.kind) {
-        case platform::RtfToken::GroupOpen:
-            ++depth;
-            break;
-        case platform::RtfToken::GroupClose:
-            if (--depth < 0) {
-                problems << QStringLiteral("sluit een groep die het niet geopend heeft ('}')");
-                return problems;
-            }
-            break;
-        case platform::RtfToken::Word: {
-            const QByteArray w = t.word.toByteArray();
-            if (!platform::rtfReaderKnows(w))
-                problems << QStringLiteral("stuurwoord \\%1 kent de lezer niet").arg(QString::fromLatin1(w));
-            else if (kForbiddenWords.contains(w) || platform::rtfSkippedDestination(w))
-                problems << QStringLiteral("stuurwoord \\%1 hoort niet in een regel").arg(QString::fromLatin1(w));
-            else if (w == "f" && t.parameter != 0)
-                problems << QStringLiteral("alleen lettertype \\f0 mag, niet \\f%1").arg(t.parameter);
-            else if (kFormattingWords.contains(w) && depth == 0)
-                problems << QStringLiteral("opmaak \\%1 staat buiten een eigen groep").arg(QString::fromLatin1(w));
-            else if (w == "tab" || w == "line" || w == "u" || w == "emdash" || w == "endash" || w == "bullet"
-                     || w.endsWith("quote"))
-                shows = true;
-            break;
-        }
-        case platform::RtfToken::Symbol:
-            if (t.symbol == '\\' || t.symbol == '{' || t.symbol == '}' || t.symbol == '~' || t.symbol == '-'
-                || t.symbol == '_')
-                shows = true;
-            else
-                problems << QStringLiteral("teken '\\%1' kent de lezer niet").arg(QLatin1Char(t.symbol));
-            break;
-        case platform::RtfToken::Hex:
-            shows = true;
-            break;
-        case platform::RtfToken::Text:
-            if (!t.word.trimmed().isEmpty())
-                shows = true;
-            break;
-        case platform::RtfToken::End:
-            break;
-        }
-    }
-    if (depth != 0)
-        problems << QStringLiteral("%1 groep(en) niet gesloten ('{' zonder '}')").arg(depth);
-    if (!shows)
-        problems << QStringLiteral("toont geen tekst");
-    return problems;
 }
 
 QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
@@ -154,7 +77,7 @@ QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
             continue;
         }
         const QString stored = sevenBit(body);
-        const QStringList problems = fragmentProblems(stored);
+        const QStringList problems = report::rowTextProblems(stored);
         for (const QString& p : problems)
             error(line, QStringLiteral("rij %1 %2").arg(number).arg(p));
         if (problems.isEmpty())

@@ -25,9 +25,6 @@ struct RuleRow {
 // any fault returns no rows and one message per fault ("regel 12: ...").
 QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors);
 
-// What is wrong with one row's fragment (7-bit rich text); empty when fine.
-QStringList fragmentProblems(const QString& fragment);
-
 // The text as stored: non-ASCII characters as \'hh or \uN?.
 QString sevenBit(const QString& text);
 
