@@ -90,6 +90,7 @@ private slots:
     void pagesForLines();
     void pageBreakStartsAPage();
     void printedOnPaper();
+    void everyWordPrintedOnce();
     void failedJobSetsNoFlag();
 
 private:
@@ -224,6 +225,41 @@ void TestRichTextPrint::printedOnPaper()
     // The indented line's stops are still every 720 from the margin: the
     // third, as "Ingesprongen" ends between 1440 and 2160.
     QVERIFY(std::abs(starts.value(QStringLiteral("Tweede")) - (1000 + 3 * 720)) <= 20);
+}
+
+// A report of several pages whose paragraphs run over the page breaks at
+// different heights: a reader of the PDF finds every word once, in order.
+void TestRichTextPrint::everyWordPrintedOnce()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the printed text is not read back");
+    Verslag_handplan* editor = fix.open();
+    QVERIFY(editor);
+    QStringList words;
+    QString rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0");
+    for (int p = 0; p < 24; ++p) {
+        // Sizes and lengths vary, so that the breaks fall inside paragraphs
+        // and at lines of different heights.
+        rtf += QStringLiteral("\\fs%1 ").arg(20 + (p % 4) * 6);
+        for (int w = 0; w < 40 + (p * 7) % 50; ++w) {
+            words << QStringLiteral("w%1x%2").arg(p).arg(w);
+            rtf += words.last() + QLatin1Char(' ');
+        }
+        rtf += QStringLiteral("\\par ");
+    }
+    rtf += QLatin1Char('}');
+    QVERIFY(editor->richTextBox()->setTextRTF(rtf));
+    QVERIFY(PrintRichTextBox(*editor->richTextBox(), 1000, 750, 900, 750));
+    const QString pdf = printing::lastPdfFile();
+    QVERIFY(pdfPages(pdf) >= 3);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QStringList read = QString::fromUtf8(p.readAllStandardOutput()).split(space, Qt::SkipEmptyParts);
+    QCOMPARE(read.size(), words.size());
+    QCOMPARE(read, words);
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()

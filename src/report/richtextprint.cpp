@@ -10,6 +10,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace rlv::report {
@@ -23,17 +26,24 @@ QRectF drawRectangle(const QSizeF& paper, const QSizeF& offset, const Margins& m
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-QList<QRectF> cutIntoPages(const QTextDocument& doc, double pageHeight)
+namespace {
+
+// A laid-out line: its top and bottom in the document and the position of
+// its first character.
+struct Line {
+    double top;
+    double bottom;
+    int position;
+    bool startsPage; // the first line of a paragraph that asks for a page break
+};
+
+// Lines that touch within this distance count as touching: the layout keeps
+// its positions in 64ths of a unit.
+constexpr double kTouch = 1.0 / 128;
+
+QList<Line> linesOf(const QTextDocument& doc)
 {
-    const double width = doc.textWidth() > 0 ? doc.textWidth() : doc.size().width();
-    QList<QRectF> pages;
-    double pageTop = 0;
-    double pageBottom = 0; // bottom of the last line on the page
-    bool pageHasLine = false;
-    const auto closePage = [&] {
-        pages.append(QRectF(0, pageTop, width, std::max(pageBottom - pageTop, 0.0)));
-        pageHasLine = false;
-    };
+    QList<Line> lines;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         if (!layout)
@@ -43,22 +53,69 @@ QList<QRectF> cutIntoPages(const QTextDocument& doc, double pageHeight)
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             const double top = blockY + line.y();
-            const double bottom = top + line.height();
-            if (pageHasLine && ((i == 0 && breakBefore) || bottom - pageTop > pageHeight)) {
-                closePage();
-                pageTop = top;
-            }
-            if (!pageHasLine)
-                pageTop = top;
-            pageBottom = bottom;
-            pageHasLine = true;
+            lines.append({top, top + line.height(), block.position() + line.textStart(), i == 0 && breakBefore});
         }
     }
-    if (pageHasLine || pages.isEmpty())
-        closePage();
-    // Each page shows down to the next page's first line (or its own height).
-    for (qsizetype i = 0; i < pages.size(); ++i)
-        pages[i].setHeight(std::min(pageHeight, i + 1 < pages.size() ? pages[i + 1].top() - pages[i].top() : pageHeight));
+    // Top to bottom; lines side by side (table cells) in the document's order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+    return lines;
+}
+
+struct FormattedPage {
+    QRectF part;        // what the page shows, in the document's units
+    double nextTop = 0; // where the next page starts
+    int next = 0;       // the first character not on this page
+};
+
+// One page from the line at pageTop on: the lines that fit on it whole. The
+// page ends before the first line that does not fit (or that starts a page)
+// and never cuts through a line beside it, so each line stands on exactly
+// one page. The first line stays on the page even if it is taller.
+FormattedPage formatRange(const QList<Line>& lines, double width, double pageTop, double pageHeight, int length)
+{
+    const double limit = pageTop + pageHeight;
+    double end = std::numeric_limits<double>::infinity();
+    for (const Line& l : lines)
+        if (l.top > pageTop + kTouch && (l.startsPage || l.bottom > limit + kTouch))
+            end = std::min(end, l.top);
+    // A line beside the one that ends the page and reaching past it goes to
+    // the next page as well.
+    for (bool moved = true; moved && std::isfinite(end);) {
+        moved = false;
+        for (const Line& l : lines)
+            if (l.top > pageTop + kTouch && l.top < end - kTouch && l.bottom > end + kTouch) {
+                end = l.top;
+                moved = true;
+            }
+    }
+    FormattedPage page;
+    page.part = QRectF(0, pageTop, width, std::min(end, limit) - pageTop);
+    page.nextTop = end;
+    page.next = length;
+    for (const Line& l : lines)
+        if (l.top >= end - kTouch)
+            page.next = std::min(page.next, l.position);
+    return page;
+}
+
+} // namespace
+
+QList<QRectF> cutIntoPages(const QTextDocument& doc, double pageHeight)
+{
+    const double width = doc.textWidth() > 0 ? doc.textWidth() : doc.size().width();
+    const QList<Line> lines = linesOf(doc);
+    const int length = std::max(0, doc.characterCount() - 1); // the plain text's length
+    // A page per call, until the first character not printed lies at the
+    // end of the text.
+    QList<QRectF> pages;
+    double top = lines.isEmpty() ? 0 : lines.first().top;
+    for (;;) {
+        const FormattedPage page = formatRange(lines, width, top, pageHeight, length);
+        pages.append(page.part);
+        if (page.next >= length || !std::isfinite(page.nextTop))
+            break;
+        top = page.nextTop;
+    }
     return pages;
 }
 
@@ -88,6 +145,7 @@ bool PrintRichTextBox(const platform::RichTextBox& box, int left, int top, int r
     job.draw = [doc, pages, draw](platform::Surface& surface, int page) {
         if (pages.isEmpty())
             throw platform::AppError(platform::err::PrinterError); // nothing fits between the margins
+        surface.print({QStringLiteral(" ")}); // every page starts with a line holding one blank
         surface.document(*doc, pages.at(page), draw.left(), draw.top());
     };
     return printing::printJob(job);
