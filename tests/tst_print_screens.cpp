@@ -208,10 +208,14 @@ void TestPrintScreens::printChoicePrints_data()
     QTest::addColumn<int>("picture");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("page");
-    QTest::newRow("preset: black and white B-wiel") << 0 << int(ColorMode::Monochrome) << "Relavisor B-wiel";
-    QTest::newRow("colour B-wiel") << 2 << int(ColorMode::Color) << "Relavisor B-wiel";
-    QTest::newRow("black and white two wheels") << 3 << int(ColorMode::Monochrome) << "Relavisor wielen";
-    QTest::newRow("colour two wheels") << 4 << int(ColorMode::Color) << "Relavisor wielen";
+    QTest::addColumn<bool>("landscape"); // what the page prints in, shown in the set-up dialog
+    QTest::addColumn<bool>("a4");
+    QTest::newRow("preset: black and white B-wiel") << 0 << int(ColorMode::Monochrome) << "Relavisor B-wiel" << false
+                                                    << false;
+    QTest::newRow("colour B-wiel") << 2 << int(ColorMode::Color) << "Relavisor B-wiel" << false << false;
+    QTest::newRow("black and white two wheels") << 3 << int(ColorMode::Monochrome) << "Relavisor wielen" << true
+                                                << true;
+    QTest::newRow("colour two wheels") << 4 << int(ColorMode::Color) << "Relavisor wielen" << true << true;
 }
 
 void TestPrintScreens::printChoicePrints()
@@ -219,13 +223,21 @@ void TestPrintScreens::printChoicePrints()
     QFETCH(int, picture);
     QFETCH(int, mode);
     QFETCH(QString, page);
+    QFETCH(bool, landscape);
+    QFETCH(bool, a4);
     enterChild();
     Printkeuze* screen = openPrintChoice();
     if (picture != 0)
         QTest::mouseClick(screen->picture(picture), Qt::LeftButton);
+    // The printer in the other orientation than the page's.
+    setOrientation(landscape ? Orientation::Portrait : Orientation::Landscape);
     screen->toolbar().click(QStringLiteral("keuze_printen_printen"));
 
     QCOMPARE(seam->printSetups.size(), 1);
+    const QPageLayout::Orientation shown = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(shown));
+    QCOMPARE(seam->printSetups[0].a4, a4);
+    QCOMPARE(seam->printerLayouts[0].orientation(), shown);
     QCOMPARE(seam->printSetups[0].flags, 526400L);
     QCOMPARE(seam->printSetups[0].helpFile, QStringLiteral("rlv-help.hlp"));
     QCOMPARE(seam->printSetups[0].helpContext, 500);
@@ -395,6 +407,8 @@ void TestPrintScreens::statusPrintsTheCoverSheet()
     QCOMPARE(seam->printSetups[0].flags, 526400L);
     QCOMPARE(seam->printSetups[0].helpFile, QStringLiteral("rlv-help-bm.hlp"));
     QCOMPARE(seam->printSetups[0].helpContext, 400);
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(QPageLayout::Portrait));
+    QVERIFY(seam->printSetups[0].a4);
     QCOMPARE(pdfs().size(), 1);
     QVERIFY(pdfs()[0].startsWith(QLatin1String("Relavisor schutblad")));
     // The menu: at once, without a dialog.
