@@ -1,6 +1,7 @@
 // The Qt side of the dialog seam: what the real dialogs show and offer for
 // the requests the program makes, and the help window they lead to.
 #include "platform/fonts.h"
+#include "platform/helpfile.h"
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -169,7 +171,17 @@ void TestDialogs::printSetupOffersNoFile()
         QPushButton* help = helpButton(dialog);
         QVERIFY(help);
         help->click();
-        QCOMPARE(helpTitle(), QStringLiteral("Bestand openen of printer instellen"));
+        QCOMPARE(helpTitle(), QStringLiteral("Bestand openen of afdrukken instellen"));
+        // The topic tells what this form of the dialog offers: no printer,
+        // what its groups set up, and where the page goes.
+        const std::optional<HelpFile> topics =
+            HelpFile::load(QDir(programFolder()).filePath(QStringLiteral("rlv-help.hlp")));
+        QVERIFY(topics && topics->topic(500));
+        const QString body = topics->topic(500)->body;
+        QVERIFY(body.contains(QLatin1String("geen printer")) && body.contains(QLatin1String("PDF-bestand")));
+        if (dialog->objectName() == QLatin1String("PageSetupDialog"))
+            for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+                QVERIFY2(body.contains(group->title().remove(QLatin1Char('&')).toLower()), qPrintable(group->title()));
         checked = true;
     });
     QVERIFY(!ui().printSetup(request, &printer));

@@ -1,4 +1,5 @@
 #include "platform/buttons.h"
+#include "platform/helpfile.h"
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
 #include "printing/pages.h"
@@ -448,6 +449,18 @@ void TestPrintScreens::statusMenusAndHelp()
     QTest::mouseClick(screen->command(4), Qt::LeftButton);
     QCOMPARE(seam->helps.last().file, QStringLiteral("rlv-help-bm.hlp"));
     QCOMPARE(seam->helps.last().context, 400);
+    // The topic names every flag the screen shows.
+    const std::optional<HelpFile> help = HelpFile::load(QDir(programFolder()).filePath(QStringLiteral("rlv-help-bm.hlp")));
+    QVERIFY(help && help->topic(400));
+    int flags = 0;
+    for (QCheckBox* box : screen->findChildren<QCheckBox*>()) {
+        if (!box->isVisibleTo(screen))
+            continue;
+        const QString name = box->text().remove(QLatin1Char('?')).trimmed();
+        QVERIFY2(help->topic(400)->body.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(name));
+        ++flags;
+    }
+    QVERIFY(flags > 0);
     item(screen, QStringLiteral("menu_status_help2"))->trigger();
     QCOMPARE(seam->helps.size(), 2);
     QTest::mouseRelease(screen, Qt::RightButton, {}, QPoint(3, 3));
