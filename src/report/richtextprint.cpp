@@ -41,25 +41,41 @@ struct Line {
 // its positions in 64ths of a unit.
 constexpr double kTouch = 1.0 / 128;
 
-QList<Line> linesOf(const QTextDocument& doc)
-{
+// The document's lines from top to bottom (lines side by side, as in table
+// cells, in the document's order), with the least position of the lines
+// from each one down.
+struct LaidOutLines {
     QList<Line> lines;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (!layout)
-            continue;
-        const double blockY = doc.documentLayout()->blockBoundingRect(block).top();
-        const bool breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const double top = blockY + line.y();
-            lines.append({top, top + line.height(), block.position() + line.textStart(), i == 0 && breakBefore});
+    QList<int> leastFrom;
+
+    explicit LaidOutLines(const QTextDocument& doc)
+    {
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (!layout)
+                continue;
+            const double blockY = doc.documentLayout()->blockBoundingRect(block).top();
+            const bool breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const double top = blockY + line.y();
+                lines.append({top, top + line.height(), block.position() + line.textStart(), i == 0 && breakBefore});
+            }
         }
+        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+        leastFrom.resize(lines.size());
+        int least = std::numeric_limits<int>::max();
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            leastFrom[i] = least = std::min(least, lines[i].position);
     }
-    // Top to bottom; lines side by side (table cells) in the document's order.
-    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
-    return lines;
-}
+
+    // The first line whose top lies at y or below.
+    qsizetype from(double y) const
+    {
+        return std::lower_bound(lines.begin(), lines.end(), y, [](const Line& l, double v) { return l.top < v; })
+               - lines.begin();
+    }
+};
 
 struct FormattedPage {
     QRectF part;        // what the page shows, in the document's units
@@ -71,30 +87,37 @@ struct FormattedPage {
 // page ends before the first line that does not fit (or that starts a page)
 // and never cuts through a line beside it, so each line stands on exactly
 // one page. The first line stays on the page even if it is taller.
-FormattedPage formatRange(const QList<Line>& lines, double width, double pageTop, double pageHeight, int length)
+FormattedPage formatRange(const LaidOutLines& text, double width, double pageTop, double pageHeight, int length)
 {
+    const QList<Line>& lines = text.lines;
+    const qsizetype first = text.from(pageTop - kTouch);
     const double limit = pageTop + pageHeight;
     double end = std::numeric_limits<double>::infinity();
-    for (const Line& l : lines)
-        if (l.top > pageTop + kTouch && (l.startsPage || l.bottom > limit + kTouch))
-            end = std::min(end, l.top);
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.top > pageTop + kTouch && (l.startsPage || l.bottom > limit + kTouch)) {
+            end = l.top; // the highest such line: they come top to bottom
+            break;
+        }
+    }
     // A line beside the one that ends the page and reaching past it goes to
     // the next page as well.
     for (bool moved = true; moved && std::isfinite(end);) {
         moved = false;
-        for (const Line& l : lines)
-            if (l.top > pageTop + kTouch && l.top < end - kTouch && l.bottom > end + kTouch) {
+        for (qsizetype i = first; i < lines.size() && lines[i].top < end - kTouch; ++i) {
+            const Line& l = lines[i];
+            if (l.top > pageTop + kTouch && l.bottom > end + kTouch) {
                 end = l.top;
                 moved = true;
+                break;
             }
+        }
     }
     FormattedPage page;
     page.part = QRectF(0, pageTop, width, std::min(end, limit) - pageTop);
     page.nextTop = end;
-    page.next = length;
-    for (const Line& l : lines)
-        if (l.top >= end - kTouch)
-            page.next = std::min(page.next, l.position);
+    const qsizetype below = text.from(end - kTouch);
+    page.next = below < lines.size() ? std::min(length, text.leastFrom[below]) : length;
     return page;
 }
 
@@ -103,12 +126,12 @@ FormattedPage formatRange(const QList<Line>& lines, double width, double pageTop
 QList<QRectF> cutIntoPages(const QTextDocument& doc, double pageHeight)
 {
     const double width = doc.textWidth() > 0 ? doc.textWidth() : doc.size().width();
-    const QList<Line> lines = linesOf(doc);
+    const LaidOutLines lines(doc);
     const int length = std::max(0, doc.characterCount() - 1); // the plain text's length
     // A page per call, until the first character not printed lies at the
     // end of the text.
     QList<QRectF> pages;
-    double top = lines.isEmpty() ? 0 : lines.first().top;
+    double top = lines.lines.isEmpty() ? 0 : lines.lines.first().top;
     for (;;) {
         const FormattedPage page = formatRange(lines, width, top, pageHeight, length);
         pages.append(page.part);
