@@ -1,6 +1,7 @@
 // The Qt side of the dialog seam: what the real dialogs show and offer for
 // the requests the program makes, and the help window they lead to.
 #include "platform/fonts.h"
+#include "platform/helpfile.h"
 #include "platform/printer.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
@@ -10,10 +11,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QAbstractSpinBox>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -73,6 +78,8 @@ private slots:
     void typedNameIsTakenWhole_data();
     void typedNameIsTakenWhole();
     void printSetupOffersNoFile();
+    void pageSetupShowsThePage_data();
+    void pageSetupShowsThePage();
     void fontDialogKeepsStyle_data();
     void fontDialogKeepsStyle();
     void helpWindowBesideAndClosedByKeys_data();
@@ -232,7 +239,17 @@ void TestDialogs::printSetupOffersNoFile()
         QPushButton* help = helpButton(dialog);
         QVERIFY(help);
         help->click();
-        QCOMPARE(helpTitle(), QStringLiteral("Bestand openen of printer instellen"));
+        QCOMPARE(helpTitle(), QStringLiteral("Bestand openen of afdrukken instellen"));
+        // The topic tells what this form of the dialog offers: no printer,
+        // what its groups set up, and where the page goes.
+        const std::optional<HelpFile> topics =
+            HelpFile::load(QDir(programFolder()).filePath(QStringLiteral("rlv-help.hlp")));
+        QVERIFY(topics && topics->topic(500));
+        const QString body = topics->topic(500)->body;
+        QVERIFY(body.contains(QLatin1String("geen printer")) && body.contains(QLatin1String("PDF-bestand")));
+        if (dialog->objectName() == QLatin1String("PageSetupDialog"))
+            for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+                QVERIFY2(body.contains(group->title().remove(QLatin1Char('&')).toLower()), qPrintable(group->title()));
         checked = true;
     });
     QVERIFY(!ui().printSetup(request, &printer));
@@ -242,6 +259,71 @@ void TestDialogs::printSetupOffersNoFile()
     request.flags = 64;
     whileShown([&](QDialog* dialog) { QVERIFY(!helpButton(dialog)); });
     ui().printSetup(request, &printer);
+}
+
+void TestDialogs::pageSetupShowsThePage_data()
+{
+    QTest::addColumn<bool>("fixed"); // the page fixes A4 landscape, as the follow-up pages do
+    QTest::newRow("follow-up page") << true;
+    QTest::newRow("report") << false;
+}
+
+// Without a printer the set-up is a page set-up: it shows the orientation
+// the page prints in, offers no margins (the files have their own), changes
+// only what the page leaves open, and the print system warns of nothing.
+void TestDialogs::pageSetupShowsThePage()
+{
+    QFETCH(bool, fixed);
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed: the set-up is the print dialog");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        warnings << m;
+    });
+    QPrinter& printer = platformPrinter();
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    PrintSetupRequest request;
+    request.flags = 2112;
+    request.helpFile = QStringLiteral("rlv-help.hlp");
+    request.helpContext = 320;
+    if (fixed) {
+        request.orientation = QPageLayout::Landscape;
+        request.a4 = true;
+    }
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([dialog] { dialog->accept(); }); // also when a check fails
+        auto* portrait = dialog->findChild<QRadioButton*>(QStringLiteral("portrait"));
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* size = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
+        QVERIFY(portrait && landscape && size);
+        QCOMPARE(landscape->isChecked(), fixed); // the printer is landscape only when the page makes it so
+        QCOMPARE(landscape->isEnabled(), !fixed);
+        QCOMPARE(portrait->isEnabled(), !fixed);
+        QCOMPARE(size->currentText(), fixed ? QStringLiteral("A4") : QStringLiteral("Letter"));
+        QCOMPARE(size->isEnabled(), !fixed);
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("fixedNote")) != nullptr, fixed);
+        QVERIFY(dialog->findChildren<QAbstractSpinBox*>().isEmpty()); // no margins
+        QVERIFY(helpButton(dialog));
+        if (!fixed) {
+            landscape->setChecked(true);
+            size->setCurrentIndex(size->findText(QStringLiteral("A5")));
+        }
+        checked = true;
+    });
+    QVERIFY(setUpPrinter(request));
+    qInstallMessageHandler(previous);
+    QVERIFY(checked);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(printer.pageLayout().pageSize().id(), fixed ? QPageSize::A4 : QPageSize::A5);
+    for (const QString& w : warnings)
+        QVERIFY2(!w.contains(QLatin1String("QPageSetupDialog")) && !w.contains(QLatin1String("non-native")),
+                 qPrintable(w));
 }
 
 void TestDialogs::fontDialogKeepsStyle_data()

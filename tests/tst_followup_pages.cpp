@@ -779,9 +779,15 @@ void TestFollowUpPages::printCommand()
     fillMeasurement(followUpStore(), 1);
     state().statusvlaggen[flag::volgscores_geladen] = 1;
     const auto flags = state().statusvlaggen;
+    printing::setOrientation(printing::Orientation::Portrait);
 
     printFollowUpView(FollowUpView(view));
     QCOMPARE(seam->printSetups.size(), 1);
+    // The dialog shows the page as it prints: A4 landscape, both fixed.
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(QPageLayout::Landscape));
+    QVERIFY(seam->printSetups[0].a4);
+    QCOMPARE(seam->printerLayouts[0].orientation(), QPageLayout::Landscape);
+    QCOMPARE(seam->printerLayouts[0].pageSize().id(), QPageSize::A4);
     QCOMPARE(seam->printSetups[0].flags, 2112L);
     QCOMPARE(seam->printSetups[0].title, title);
     QCOMPARE(seam->printSetups[0].helpFile, helpFile);
@@ -800,9 +806,12 @@ void TestFollowUpPages::printCommandCancelAndFailure()
 {
     fillMeasurement(followUpStore(), 1);
     const auto flags = state().statusvlaggen;
+    printing::setOrientation(printing::Orientation::Portrait);
     for (FollowUpView view : {FollowUpView::A, FollowUpView::B, FollowUpView::AB}) {
         seam->printSetupAnswers.push_back(false);
         printFollowUpView(view);
+        // Cancel leaves the printer as it was before the dialog.
+        QCOMPARE(printing::orientation(), printing::Orientation::Portrait);
     }
     QCOMPARE(seam->printSetups.size(), 3);
     QVERIFY(seam->messages.isEmpty());

@@ -12,7 +12,11 @@
 
 #include "recording.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -88,6 +92,8 @@ private slots:
     void makerLinesAreInstallationContent();
     void makerLinesEndInsideTheirFrames_data();
     void makerLinesEndInsideTheirFrames();
+    void makerLinesClearOfEveryShape_data();
+    void makerLinesClearOfEveryShape();
     void twoWheelMakerLineSpreadsOverTheTopBand();
     void figuresCoverOnlyWhatTheyShow();
 
@@ -187,6 +193,85 @@ void TestPages::makerLinesEndInsideTheirFrames()
         QVERIFY(c->args[0] <= partX[i]);
         // Only a line that would not end inside moves left.
         QCOMPARE(c->args[0] == partX[i], partX[i] + s.textWidth(c->text) <= frameRight - makerMargin);
+    }
+}
+
+void TestPages::makerLinesClearOfEveryShape_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("B-wiel page") << 0;
+    QTest::newRow("cover sheet") << 1;
+}
+
+// The maker lines as a PDF reader finds them on the printed page stand
+// inside the page's frame and clear of every shape drawn on it, in the
+// stand-in fonts.
+void TestPages::makerLinesClearOfEveryShape()
+{
+    QFETCH(int, page);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the printed page is not read back");
+    enterChild();
+    state().statusvlaggen[flag::wielen_uitgeprint] = 1;
+    state().statusvlaggen[flag::scores_uitgeprint] = 1;
+    const Page p = page == 0 ? wielBPage() : schutbladPage();
+    QVERIFY(page == 0 ? printen_wiel_B() : printen_schutblad());
+    const QSizeF area = printableArea(p.setup);
+    const QSizeF offset = printableOffset(p.setup);
+    RecordingSurface s(1440, area.width(), area.height());
+    p.draw(s);
+
+    // Every word of the maker lines, in twips on the printable area.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), lastPdfFile(), QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(20000));
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QStringList makerWords;
+    for (int i = 0; i < 3; ++i)
+        makerWords << makerLine(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<QPair<QString, QRectF>> words;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        const QRectF r(QPointF(w.captured(1).toDouble() * 20 - offset.width(), w.captured(2).toDouble() * 20 - offset.height()),
+                       QPointF(w.captured(3).toDouble() * 20 - offset.width(), w.captured(4).toDouble() * 20 - offset.height()));
+        if (makerWords.contains(w.captured(5)) && r.top() > area.height() / 2)
+            words.append({w.captured(5), r});
+    }
+    QCOMPARE(words.size(), makerWords.size());
+
+    const auto near = [](const QRectF& r, const QPointF& c) {
+        return QPointF(std::clamp(c.x(), r.left(), r.right()), std::clamp(c.y(), r.top(), r.bottom()));
+    };
+    const auto crosses = [](const QRectF& r, QPointF a, QPointF b) {
+        // Sampled: the lines drawn are long and straight.
+        for (int i = 0; i <= 200; ++i)
+            if (r.contains(a + (b - a) * (i / 200.0)))
+                return true;
+        return false;
+    };
+    for (const auto& [text, r] : words) {
+        bool framed = false;
+        for (const Call& c : s.calls()) {
+            const QString why = text + QStringLiteral(" against ") + c.op;
+            if (c.op == QLatin1String("circle") || c.op == QLatin1String("pie")) {
+                const QPointF centre(c.args[0], c.args[1]);
+                const QPointF d = near(r, centre) - centre;
+                QVERIFY2(std::hypot(d.x(), d.y()) > c.args[2] + 20, qPrintable(why));
+            } else if (c.op == QLatin1String("box") || c.op == QLatin1String("filledBox") || c.op == QLatin1String("picture")) {
+                QRectF b = c.op == QLatin1String("picture") ? QRectF(c.args[0], c.args[1], c.args[2], c.args[3])
+                                                            : QRectF(QPointF(c.args[0], c.args[1]), QPointF(c.args[2], c.args[3]));
+                b = b.normalized();
+                const bool inside = b.adjusted(20, 20, -20, -20).contains(r);
+                framed = framed || (inside && c.op == QLatin1String("box"));
+                QVERIFY2(inside && c.op == QLatin1String("box") ? true : !b.adjusted(-20, -20, 20, 20).intersects(r), qPrintable(why));
+            } else if (c.op == QLatin1String("line")) {
+                QVERIFY2(!crosses(r.adjusted(-20, -20, 20, 20), QPointF(c.args[0], c.args[1]), QPointF(c.args[2], c.args[3])),
+                         qPrintable(why));
+            }
+        }
+        QVERIFY2(framed, qPrintable(text + QStringLiteral(" stands inside the frame")));
     }
 }
 
@@ -828,14 +913,17 @@ void TestPages::coverSheetHeaderAndLogo()
     QVERIFY(near(calls[n - 8].args[1], portraitHeight / 16 * 13));
     QVERIFY(near(calls[n - 8].args[2], portraitWidth * 0.14)); // not rounded
     QCOMPARE(calls[n - 8].state.fillColor, QColor(0, 255, 0));
+    // Where they stand beside the disc is measured on paper
+    // (makerLinesClearOfEveryShape): here they move left only, at one size.
     const QList<QList<double>> makers{{9600, 14200}, {9300, 14400}, {9500, 14600}};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(calls[n - 7 + i].op, QStringLiteral("text"));
         const Call& c = calls[n - 7 + i];
-        QCOMPARE(c.args[0], std::min(makers[i][0], 11000 - makerMargin - 100 * c.text.size()));
+        QVERIFY(c.args[0] <= makers[i][0]);
         QCOMPARE(c.args[1], makers[i][1]);
         QCOMPARE(c.color, QColor(0, 128, 128));
-        QCOMPARE(calls[n - 7 + i].state.fontSize, 8.0);
+        QVERIFY(c.state.fontSize <= 8.0);
+        QCOMPARE(c.state.fontSize, calls[n - 7].state.fontSize);
     }
     for (int i = n - 4; i < n; ++i) {
         QCOMPARE(calls[i].state.drawWidth, 30);

@@ -1,4 +1,5 @@
 #include "platform/buttons.h"
+#include "platform/helpfile.h"
 #include "platform/programfolder.h"
 #include "platform/scriptedui.h"
 #include "printing/pages.h"
@@ -208,10 +209,14 @@ void TestPrintScreens::printChoicePrints_data()
     QTest::addColumn<int>("picture");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("page");
-    QTest::newRow("preset: black and white B-wiel") << 0 << int(ColorMode::Monochrome) << "Relavisor B-wiel";
-    QTest::newRow("colour B-wiel") << 2 << int(ColorMode::Color) << "Relavisor B-wiel";
-    QTest::newRow("black and white two wheels") << 3 << int(ColorMode::Monochrome) << "Relavisor wielen";
-    QTest::newRow("colour two wheels") << 4 << int(ColorMode::Color) << "Relavisor wielen";
+    QTest::addColumn<bool>("landscape"); // what the page prints in, shown in the set-up dialog
+    QTest::addColumn<bool>("a4");
+    QTest::newRow("preset: black and white B-wiel") << 0 << int(ColorMode::Monochrome) << "Relavisor B-wiel" << false
+                                                    << false;
+    QTest::newRow("colour B-wiel") << 2 << int(ColorMode::Color) << "Relavisor B-wiel" << false << false;
+    QTest::newRow("black and white two wheels") << 3 << int(ColorMode::Monochrome) << "Relavisor wielen" << true
+                                                << true;
+    QTest::newRow("colour two wheels") << 4 << int(ColorMode::Color) << "Relavisor wielen" << true << true;
 }
 
 void TestPrintScreens::printChoicePrints()
@@ -219,13 +224,21 @@ void TestPrintScreens::printChoicePrints()
     QFETCH(int, picture);
     QFETCH(int, mode);
     QFETCH(QString, page);
+    QFETCH(bool, landscape);
+    QFETCH(bool, a4);
     enterChild();
     Printkeuze* screen = openPrintChoice();
     if (picture != 0)
         QTest::mouseClick(screen->picture(picture), Qt::LeftButton);
+    // The printer in the other orientation than the page's.
+    setOrientation(landscape ? Orientation::Portrait : Orientation::Landscape);
     screen->toolbar().click(QStringLiteral("keuze_printen_printen"));
 
     QCOMPARE(seam->printSetups.size(), 1);
+    const QPageLayout::Orientation shown = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(shown));
+    QCOMPARE(seam->printSetups[0].a4, a4);
+    QCOMPARE(seam->printerLayouts[0].orientation(), shown);
     QCOMPARE(seam->printSetups[0].flags, 526400L);
     QCOMPARE(seam->printSetups[0].helpFile, QStringLiteral("rlv-help.hlp"));
     QCOMPARE(seam->printSetups[0].helpContext, 500);
@@ -395,6 +408,8 @@ void TestPrintScreens::statusPrintsTheCoverSheet()
     QCOMPARE(seam->printSetups[0].flags, 526400L);
     QCOMPARE(seam->printSetups[0].helpFile, QStringLiteral("rlv-help-bm.hlp"));
     QCOMPARE(seam->printSetups[0].helpContext, 400);
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(QPageLayout::Portrait));
+    QVERIFY(seam->printSetups[0].a4);
     QCOMPARE(pdfs().size(), 1);
     QVERIFY(pdfs()[0].startsWith(QLatin1String("Relavisor schutblad")));
     // The menu: at once, without a dialog.
@@ -434,6 +449,18 @@ void TestPrintScreens::statusMenusAndHelp()
     QTest::mouseClick(screen->command(4), Qt::LeftButton);
     QCOMPARE(seam->helps.last().file, QStringLiteral("rlv-help-bm.hlp"));
     QCOMPARE(seam->helps.last().context, 400);
+    // The topic names every flag the screen shows.
+    const std::optional<HelpFile> help = HelpFile::load(QDir(programFolder()).filePath(QStringLiteral("rlv-help-bm.hlp")));
+    QVERIFY(help && help->topic(400));
+    int flags = 0;
+    for (QCheckBox* box : screen->findChildren<QCheckBox*>()) {
+        if (!box->isVisibleTo(screen))
+            continue;
+        const QString name = box->text().remove(QLatin1Char('?')).trimmed();
+        QVERIFY2(help->topic(400)->body.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(name));
+        ++flags;
+    }
+    QVERIFY(flags > 0);
     item(screen, QStringLiteral("menu_status_help2"))->trigger();
     QCOMPARE(seam->helps.size(), 2);
     QTest::mouseRelease(screen, Qt::RightButton, {}, QPoint(3, 3));

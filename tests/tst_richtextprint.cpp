@@ -92,6 +92,8 @@ private slots:
     void pageBreakStartsAPage();
     void printedOnPaper();
     void bulletsAndPicturesOnPaper();
+    void everyWordPrintedOnce_data();
+    void everyWordPrintedOnce();
     void failedJobSetsNoFlag();
 
 private:
@@ -251,6 +253,61 @@ void TestRichTextPrint::bulletsAndPicturesOnPaper()
              QStringLiteral("\u2022 Eerste \u2022 Tweede"));
     // pdfimages lists a heading of two lines, then one line an image.
     QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).trimmed().split(QLatin1Char('\n')).size(), 3);
+}
+
+void TestRichTextPrint::everyWordPrintedOnce_data()
+{
+    QTest::addColumn<bool>("table"); // the words in the cells of a table of two columns
+    QTest::newRow("paragraphs") << false;
+    QTest::newRow("table") << true;
+}
+
+// A report of several pages whose paragraphs (or table rows) run over the
+// page breaks at different heights: a reader of the PDF finds every word
+// once, paragraphs in order.
+void TestRichTextPrint::everyWordPrintedOnce()
+{
+    QFETCH(bool, table);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the printed text is not read back");
+    Verslag_handplan* editor = fix.open();
+    QVERIFY(editor);
+    QStringList words;
+    QString rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0");
+    QString html = QStringLiteral("<table border=\"1\">");
+    for (int p = 0; p < 24; ++p) {
+        // Sizes and lengths vary, so that the breaks fall inside paragraphs
+        // and at lines of different heights.
+        rtf += QStringLiteral("\\fs%1 ").arg(20 + (p % 4) * 6);
+        html += QStringLiteral("<tr><td style=\"font-size:%1pt\">").arg(10 + (p % 4) * 3);
+        for (int w = 0; w < 40 + (p * 7) % 50; ++w) {
+            words << QStringLiteral("w%1x%2").arg(p).arg(w);
+            rtf += words.last() + QLatin1Char(' ');
+            html += words.last() + (w == 12 ? QStringLiteral("</td><td>") : QStringLiteral(" "));
+        }
+        rtf += QStringLiteral("\\par ");
+        html += QStringLiteral("</td></tr>");
+    }
+    rtf += QLatin1Char('}');
+    if (table)
+        editor->richTextBox()->setHtml(html + QStringLiteral("</table>"));
+    else
+        QVERIFY(editor->richTextBox()->setTextRTF(rtf));
+    QVERIFY(PrintRichTextBox(*editor->richTextBox(), 1000, 750, 900, 750));
+    const QString pdf = printing::lastPdfFile();
+    QVERIFY(pdfPages(pdf) >= 3);
+
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList read = QString::fromUtf8(p.readAllStandardOutput()).split(space, Qt::SkipEmptyParts);
+    if (table) { // cells side by side: the reader's order is its own
+        std::sort(read.begin(), read.end());
+        std::sort(words.begin(), words.end());
+    }
+    QCOMPARE(read.size(), words.size());
+    QCOMPARE(read, words);
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()

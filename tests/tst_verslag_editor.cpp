@@ -362,8 +362,10 @@ void TestVerslagEditor::cancelChangesNothing()
             QCOMPARE(r.helpContext, 510);
         }
     }
-    if (command == QLatin1String("fileprint"))
+    if (command == QLatin1String("fileprint")) {
         QCOMPARE(seam->printSetups.last().flags, 2112L);
+        QVERIFY(!seam->printSetups.last().orientation); // the report prints as the user sets it up
+    }
 }
 
 void TestVerslagEditor::openAndSaveErrorsKeepTheText()

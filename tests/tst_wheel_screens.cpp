@@ -757,6 +757,8 @@ void TestWheelScreens::scoreScreenPrint()
     screen->toolbar().click(QStringLiteral("scores_printen"));
     QCOMPARE(seam->printSetups.size(), 1);
     QCOMPARE(seam->printSetups[0].flags, 64L);
+    QCOMPARE(seam->printSetups[0].orientation, std::optional(QPageLayout::Portrait));
+    QVERIFY(seam->printSetups[0].a4);
     QCOMPARE(printed, 1);
 
     // Cancel in the set-up dialog: nothing printed, no message.

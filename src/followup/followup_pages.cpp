@@ -327,12 +327,13 @@ void printFollowUpView(FollowUpView view)
         const char* title;
         const char* helpFile;
         bool (*print)();
+        printing::Page (*page)();
     };
     static const Command commands[] = {
-        {"Printen A-wielen volgsysteem", "rlv-help.hlp", printen_volgwielen_A},
-        {"Printen wielen \u00bbkind-andere kinderen\u00ab", "rlv-help.hlp", printen_volgwielen_B},
+        {"Printen A-wielen volgsysteem", "rlv-help.hlp", printen_volgwielen_A, volgwielenAPage},
+        {"Printen wielen \u00bbkind-andere kinderen\u00ab", "rlv-help.hlp", printen_volgwielen_B, volgwielenBPage},
         {"Printen wielen \u00bbkind-opvoeder\u00ab / \u00bbkind-andere kinderen\u00ab", "rlv-help-bm.hlp",
-         printen_volgwielen_AB},
+         printen_volgwielen_AB, volgwielenABPage},
     };
     const Command& c = commands[int(view)];
     platform::PrintSetupRequest request;
@@ -340,8 +341,11 @@ void printFollowUpView(FollowUpView view)
     request.title = QString::fromUtf8(c.title);
     request.helpFile = QString::fromUtf8(c.helpFile);
     request.helpContext = helpContext;
-    if (!platform::ui().printSetup(request, &platform::platformPrinter()))
-        return; // Cancel: nothing printed, nothing shown
+    // The dialog shows the page as it prints (A4 landscape); the page sets
+    // it again itself.
+    printing::showPageIn(request, c.page().setup);
+    if (!platform::setUpPrinter(request))
+        return; // Cancel: nothing printed, nothing shown, the printer as it was
     c.print(); // a page that fails has told the user
 }
 

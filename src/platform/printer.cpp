@@ -1,6 +1,9 @@
 #include "platform/printer.h"
 
+#include "platform/ui.h"
+
 #include <QCoreApplication>
+#include <QPageSize>
 #include <QPrinter>
 
 namespace rlv::platform {
@@ -25,6 +28,20 @@ QPrinter& platformPrinter()
         });
     }
     return *printer;
+}
+
+bool setUpPrinter(const PrintSetupRequest& request)
+{
+    QPrinter& printer = platformPrinter();
+    const QPageLayout before = printer.pageLayout();
+    if (request.a4)
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    if (request.orientation)
+        printer.setPageOrientation(*request.orientation);
+    if (ui().printSetup(request, &printer))
+        return true;
+    printer.setPageLayout(before);
+    return false;
 }
 
 } // namespace rlv::platform

@@ -1,5 +1,7 @@
 #include "platform/scriptedui.h"
 
+#include <QPrinter>
+
 namespace rlv::platform {
 
 ScriptedUi::ScriptedUi() { setUi(this); }
@@ -29,9 +31,10 @@ FileDialogResult ScriptedUi::fileDialog(const FileDialogRequest& request)
     return r;
 }
 
-bool ScriptedUi::printSetup(const PrintSetupRequest& request, QPrinter*)
+bool ScriptedUi::printSetup(const PrintSetupRequest& request, QPrinter* printer)
 {
     printSetups.append(request);
+    printerLayouts.append(printer ? printer->pageLayout() : QPageLayout());
     if (printSetupAnswers.empty())
         return true;
     const bool r = printSetupAnswers.front();
@@ -64,6 +67,7 @@ void ScriptedUi::clearRecords()
     messages.clear();
     fileDialogs.clear();
     printSetups.clear();
+    printerLayouts.clear();
     fontDialogs.clear();
     helps.clear();
     popups.clear();

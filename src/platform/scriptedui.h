@@ -28,6 +28,7 @@ public:
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;
     QList<PrintSetupRequest> printSetups;
+    QList<QPageLayout> printerLayouts; // the printer's page as each set-up dialog showed it
     QList<FontRequest> fontDialogs;
     QList<HelpRequest> helps;
     QList<QMenu*> popups;

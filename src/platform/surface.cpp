@@ -173,6 +173,19 @@ void Surface::document(const QTextDocument& doc, const QRectF& part, double x, d
     doDocument(doc, part, x, y);
 }
 
+namespace {
+
+// The layout keeps its positions in 64ths of a unit and rounds what it is
+// given to them: lines that meet an edge lie well within this distance.
+constexpr double kEdge = 1.0 / 16;
+
+} // namespace
+
+bool Surface::lineInPart(double lineTop, const QRectF& part)
+{
+    return lineTop > part.top() - kEdge && lineTop < part.bottom() - kEdge;
+}
+
 double Surface::deviceScale() const
 {
     return metricsDevice()->logicalDpiX() / m_unitsPerInch;
@@ -349,10 +362,34 @@ void PainterSurface::doDocument(const QTextDocument& doc, const QRectF& part, do
     p.translate(-part.topLeft());
     p.setClipRect(part);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = part;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    doc.documentLayout()->draw(&p, context);
+    // The layout draws every line that reaches into its clip and, of a
+    // paragraph begun above the clip, the line just above it as well: each
+    // such line would stand (hidden) on two pages. A paragraph begun above
+    // the part is drawn here line by line; the layout draws from below it.
+    double from = part.top();
+    p.setPen(Qt::black);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() == 0)
+            continue;
+        const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+        if (r.top() + layout->lineAt(0).y() > part.top() - kEdge || r.bottom() <= part.top() + kEdge)
+            continue; // begins on this part, or ends above it
+        if (r.top() >= part.bottom())
+            break;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (lineInPart(r.top() + line.y(), part))
+                line.draw(&p, r.topLeft());
+        }
+        from = std::max(from, r.bottom());
+    }
+    if (from < part.bottom() - 2 * kEdge) {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(part.left(), from + kEdge), QPointF(part.right(), part.bottom() - kEdge));
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, context);
+    }
     p.restore();
 }
 
@@ -790,14 +827,14 @@ void RecordingSurface::newPage()
 void RecordingSurface::doDocument(const QTextDocument& doc, const QRectF& part, double x, double y)
 {
     record(QStringLiteral("document"), {x, y, part.left(), part.top(), part.width(), part.height()});
-    // The lines that lie wholly inside the part.
     QString drawn;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
+        const double blockY = doc.documentLayout()->blockBoundingRect(b).top();
         for (int i = 0; layout && i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const double top = layout->position().y() + line.y();
-            if (top >= part.top() - 0.01 && top + line.height() <= part.bottom() + 0.01) {
+            const double top = blockY + line.y();
+            if (lineInPart(top, part)) {
                 if (!drawn.isEmpty())
                     drawn += QLatin1Char('\n');
                 drawn += b.text().mid(line.textStart(), line.textLength());

@@ -163,7 +163,9 @@ public:
 
     // Draws the part of a laid-out document (in its own units, pixels at 96
     // dots per inch) that lies in the rectangle, with its top-left corner at
-    // (x, y) of the surface, at the document's true size.
+    // (x, y) of the surface, at the document's true size. Of the text, the
+    // lines that begin in the rectangle are drawn (clipped to it), each
+    // line of the document once when the rectangles are cut between lines.
     void document(const QTextDocument& doc, const QRectF& part, double x, double y);
 
     // The font the state names, as installed.
@@ -173,6 +175,9 @@ protected:
     // The device the font metrics are taken from, and its resolution.
     virtual const QPaintDevice* metricsDevice() const;
     double deviceScale() const; // device dots per unit of the metrics device
+    // Whether a document's line whose top lies at lineTop begins in the part
+    // (the part's top edge in, its bottom edge out).
+    static bool lineInPart(double lineTop, const QRectF& part);
 
     // The back end's drawing. The state is that of the call.
     virtual void doLine(double x1, double y1, double x2, double y2, const QColor& color) = 0;

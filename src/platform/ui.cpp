@@ -12,13 +12,17 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFormLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QPageSize>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -311,6 +315,88 @@ private:
     QString m_whole;
 };
 
+// The print set-up where there is no printer to choose: the pages are
+// written as files with margins of their own, so only the paper and the
+// orientation are set up here, and what the page fixes is shown, not offered.
+class PageSetupDialog : public QDialog {
+public:
+    PageSetupDialog(const PrintSetupRequest& request, QPrinter* printer, QWidget* parent)
+        : QDialog(parent), m_printer(printer)
+    {
+        setObjectName(QStringLiteral("PageSetupDialog"));
+        auto* layout = new QVBoxLayout(this);
+        auto* note = new QLabel(QStringLiteral("Er is geen printer: de pagina wordt als PDF-bestand bewaard."));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+
+        auto* paper = new QGroupBox(QStringLiteral("Papier"));
+        auto* paperForm = new QFormLayout(paper);
+        m_size = new QComboBox;
+        m_size->setObjectName(QStringLiteral("paperSize"));
+        const QPageSize current = printer->pageLayout().pageSize();
+        static const std::pair<QPageSize::PageSizeId, const char*> sizes[] = {
+            {QPageSize::A4, "A4"}, {QPageSize::A5, "A5"}, {QPageSize::A3, "A3"},
+            {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}};
+        for (const auto& [id, name] : sizes)
+            m_size->addItem(QString::fromLatin1(name), int(id));
+        if (m_size->findData(int(current.id())) < 0)
+            m_size->addItem(current.name(), int(current.id()));
+        m_size->setCurrentIndex(m_size->findData(int(request.a4 ? QPageSize::A4 : current.id())));
+        m_size->setEnabled(!request.a4);
+        paperForm->addRow(QStringLiteral("&Formaat:"), m_size);
+        layout->addWidget(paper);
+
+        auto* orientation = new QGroupBox(QStringLiteral("Afdrukstand"));
+        auto* orientationRow = new QHBoxLayout(orientation);
+        m_portrait = new QRadioButton(QStringLiteral("&Staand"));
+        m_portrait->setObjectName(QStringLiteral("portrait"));
+        m_landscape = new QRadioButton(QStringLiteral("&Liggend"));
+        m_landscape->setObjectName(QStringLiteral("landscape"));
+        const QPageLayout::Orientation o = request.orientation.value_or(printer->pageLayout().orientation());
+        (o == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
+        m_portrait->setEnabled(!request.orientation);
+        m_landscape->setEnabled(!request.orientation);
+        orientationRow->addWidget(m_portrait);
+        orientationRow->addWidget(m_landscape);
+        orientationRow->addStretch();
+        layout->addWidget(orientation);
+
+        if (request.a4 || request.orientation) {
+            QStringList fixed;
+            if (request.orientation)
+                fixed << (*request.orientation == QPageLayout::Landscape ? QStringLiteral("liggend")
+                                                                         : QStringLiteral("staand"));
+            if (request.a4)
+                fixed << QStringLiteral("op A4");
+            auto* fixedNote = new QLabel(QStringLiteral("Deze pagina wordt altijd ") + fixed.join(QLatin1Char(' '))
+                                         + QStringLiteral(" afgedrukt."));
+            fixedNote->setObjectName(QStringLiteral("fixedNote"));
+            fixedNote->setWordWrap(true);
+            layout->addWidget(fixedNote);
+        }
+
+        auto* buttons = new QDialogButtonBox;
+        buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+    }
+
+    void accept() override
+    {
+        m_printer->setPageSize(QPageSize(QPageSize::PageSizeId(m_size->currentData().toInt())));
+        m_printer->setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QDialog::accept();
+    }
+
+private:
+    QPrinter* m_printer;
+    QComboBox* m_size;
+    QRadioButton* m_portrait;
+    QRadioButton* m_landscape;
+};
+
 class QtUi : public Ui {
 public:
     int messageBox(const MessageRequest& request) override
@@ -395,8 +481,9 @@ public:
         std::unique_ptr<QDialog> dialog;
         if (QPrinterInfo::availablePrinters().isEmpty()) {
             // No printer to choose: the pages go to files the program names
-            // itself, so only the paper is set up here.
-            dialog = std::make_unique<QPageSetupDialog>(printer, dialogParent());
+            // itself, so only the page is set up here. (Qt's own page set-up
+            // dialog is made for system printers only.)
+            dialog = std::make_unique<PageSetupDialog>(request, printer, dialogParent());
         } else {
             if (!toFile)
                 printer->setOutputFileName(QString()); // a printer, never a file left from before

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,10 @@ struct PrintSetupRequest {
     QString title; // empty: the dialog's own title
     QString helpFile;
     int helpContext = 0;
+    // What the page to be printed fixes itself: its orientation, and A4
+    // paper. The dialog shows it and offers no other choice where it can.
+    std::optional<QPageLayout::Orientation> orientation;
+    bool a4 = false;
 };
 
 struct FontRequest {

@@ -4,8 +4,8 @@
 #include "shell/installation.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <limits>
 
 namespace rlv::printing {
 
@@ -79,14 +79,40 @@ void logoLines(Surface& s, const LogoDisc& logo)
     s.line(x + d, y - d, x - d, y + d);
 }
 
-void makerLines(Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight)
+namespace {
+
+// The first x right of the disc's centre from which a line of text between
+// top and bottom keeps the gap to the disc.
+double rightOfDisc(const LogoDisc& disc, double top, double bottom, double gap)
+{
+    const double dy = top > disc.y ? top - disc.y : bottom < disc.y ? disc.y - bottom : 0.0;
+    const double reach = disc.r + gap;
+    return dy >= reach ? -std::numeric_limits<double>::infinity() : disc.x + std::sqrt(reach * reach - dy * dy);
+}
+
+} // namespace
+
+void makerLines(Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight,
+                const LogoDisc& disc)
 {
     s.setForeColor(color);
-    s.setFontSize(8);
     s.setDrawWidth(1);
+    // 8 points, or as much smaller as the widest line needs to stand between
+    // the disc and the frame.
+    const auto fit = [&](int i) {
+        const double y = at[size_t(i)].y();
+        return rightOfDisc(disc, y, y + s.textHeight(), makerGap) + s.textWidth(makerLine(i))
+               <= frameRight - makerMargin;
+    };
+    double size = 8;
+    s.setFontSize(size);
+    while (size > makerMinSize && !(fit(0) && fit(1) && fit(2)))
+        s.setFontSize(size -= 0.5);
     for (int i = 0; i < 3; ++i) {
         const QString text = makerLine(i);
-        s.setCurrent(makerLineX(s, at[size_t(i)].x(), text, frameRight), at[size_t(i)].y());
+        const double y = at[size_t(i)].y();
+        const double x = makerLineX(s, at[size_t(i)].x(), text, frameRight);
+        s.setCurrent(std::max(x, rightOfDisc(disc, y, y + s.textHeight(), makerGap)), y);
         s.print({text});
     }
 }

@@ -55,9 +55,14 @@ void logoLines(platform::Surface& s, const LogoDisc& logo);
 
 // The three maker lines at 8 points, line width 1, in the colour given. A
 // line starts at its place, or further left where it would otherwise not end
-// makerMargin inside the frame's right edge.
-void makerLines(platform::Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight);
+// makerMargin inside the frame's right edge, but never within makerGap of
+// the logo disc; where the widest line does not fit between the two, all
+// three are printed smaller (down to makerMinSize).
+void makerLines(platform::Surface& s, const std::array<QPointF, 3>& at, const QColor& color, double frameRight,
+                const LogoDisc& disc);
 constexpr double makerMargin = 100;
+constexpr double makerGap = 60;
+constexpr double makerMinSize = 4;
 double makerLineX(const platform::Surface& s, double x, const QString& text, double frameRight);
 // The texts of the maker lines (installation content): the publisher and
 // its town, the year, the authors.

@@ -138,8 +138,8 @@ void drawWielB(Surface& s, const AppState& scores)
     figure(s, Figure::Mee, 8000, 6700, 3130, 2650);
     wheels::drawBPageWheel(s, place, wheel);
 
-    makerLines(s, {QPointF(9550, 15200), QPointF(9250, 15400), QPointF(9450, 15600)}, colors::black, 11200);
     const LogoDisc logo = bPageLogo(s.scaleWidth(), s.scaleHeight());
+    makerLines(s, {QPointF(9550, 15200), QPointF(9250, 15400), QPointF(9450, 15600)}, colors::black, 11200, logo);
     logoDisc(s, logo);
     logoLines(s, logo);
 }
@@ -292,7 +292,7 @@ void drawSchutblad(Surface& s, const AppState& scores)
 
     const LogoDisc logo = coverLogo(s.scaleWidth(), s.scaleHeight());
     logoDisc(s, logo);
-    makerLines(s, {QPointF(9600, 14200), QPointF(9300, 14400), QPointF(9500, 14600)}, colors::teal, 11000);
+    makerLines(s, {QPointF(9600, 14200), QPointF(9300, 14400), QPointF(9500, 14600)}, colors::teal, 11000, logo);
     logoLines(s, logo);
 }
 

@@ -178,6 +178,12 @@ bool failed(const QString& partialFile, const QString& reason)
 
 } // namespace
 
+void showPageIn(PrintSetupRequest& request, const PageSetup& setup)
+{
+    request.orientation = qtOrientation(setup.orientation);
+    request.a4 = setup.a4;
+}
+
 Orientation orientation()
 {
     return platformPrinter().pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape

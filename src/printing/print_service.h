@@ -14,6 +14,7 @@
 
 namespace rlv::platform {
 class Surface;
+struct PrintSetupRequest;
 }
 
 namespace rlv::printing {
@@ -37,6 +38,9 @@ struct Page {
     PageSetup setup;
     std::function<void(platform::Surface&)> draw; // draws in twips
 };
+
+// Makes the print set-up request show what the page's set-up fixes.
+void showPageIn(platform::PrintSetupRequest& request, const PageSetup& setup);
 
 // The printer's settings that outlive a page.
 Orientation orientation();

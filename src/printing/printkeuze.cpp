@@ -253,7 +253,10 @@ void Printkeuze::printen()
     applicationHelpFile() = QStringLiteral("rlv-help.hlp"); // for the rest of the run
     request.helpFile = QStringLiteral("rlv-help.hlp");
     request.helpContext = setupHelpContext;
-    if (!ui().printSetup(request, &platformPrinter()))
+    for (int i = 1; i <= 4; ++i)
+        if (picture(i)->borderStyle() == 1)
+            showPageIn(request, (choices()[size_t(i - 1)].bPage ? wielBPage() : wielenABPage()).setup);
+    if (!setUpPrinter(request))
         return; // Cancel: nothing printed, no message
     for (int i = 1; i <= 4; ++i) {
         if (picture(i)->borderStyle() != 1)

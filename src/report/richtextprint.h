@@ -29,10 +29,12 @@ inline constexpr Margins kEditorMargins{1000, 750, 900, 750};
 QRectF drawRectangle(const QSizeF& paper, const QSizeF& offset, const Margins& margins);
 
 // The vertical slices (in the document's own units) that fill one page of
-// the given height each, for a document laid out at its page width. Every
-// page holds at least one line, so the cutting always ends; a line taller
-// than the page stands alone on its page. A paragraph that asks for a page
-// break starts a page. An empty document is one empty page.
+// the given height each, for a document laid out at its page width. A page
+// ends before the first line that does not fit on it whole, and the next
+// page starts with that line, so every line lies in exactly one slice.
+// Every page holds at least one line, so the cutting always ends; a line
+// taller than the page stands alone on its page. A paragraph that asks for
+// a page break starts a page. An empty document is one empty page.
 QList<QRectF> cutIntoPages(const QTextDocument& doc, double pageHeight);
 
 // PrintRichTextBox: the box's whole contents as one print job, laid out for

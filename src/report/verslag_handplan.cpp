@@ -392,7 +392,8 @@ void Verslag_handplan::printen()
     request.flags = 2112;
     request.helpFile = m_dialogHelpFile;
     request.helpContext = m_dialogHelpContext;
-    if (!ui().printSetup(request, &platformPrinter()))
+    // The report prints on the paper and in the orientation chosen here.
+    if (!setUpPrinter(request))
         return;
     const report::Margins& m = report::kEditorMargins;
     if (report::PrintRichTextBox(*m_box, m.left, m.top, m.right, m.bottom))

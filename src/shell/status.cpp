@@ -222,8 +222,9 @@ void Status::printenMetDialoog()
     // The dialog's Help button opens this screen's own topic.
     request.helpFile = QStringLiteral("rlv-help-bm.hlp");
     request.helpContext = helpContext;
+    printing::showPageIn(request, printing::schutbladPage().setup);
     // Cancel only leaves the printer's settings as they were: the sheet prints either way.
-    ui().printSetup(request, &platformPrinter());
+    setUpPrinter(request);
     printenSchutblad();
 }
 

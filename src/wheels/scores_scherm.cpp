@@ -4,6 +4,8 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
+#include "printing/pages.h"
+#include "printing/print_service.h"
 #include "printing/printen_uitslag.h"
 #include "scores/current_scores.h"
 #include "shell/mainwindow.h"
@@ -197,7 +199,8 @@ void ScoresScherm::printen()
     try {
         PrintSetupRequest request;
         request.flags = printSetupFlags;
-        if (!ui().printSetup(request, &platformPrinter()))
+        printing::showPageIn(request, printing::uitslagPage().setup);
+        if (!setUpPrinter(request))
             return; // Cancel: nothing printed, no message
         printen_uitslag();
     } catch (...) {
