@@ -4,7 +4,8 @@
 # passing on its arguments (such as --alle-onderdelen).
 #
 # The program folder is "relavisor" in the XDG data home (normally
-# ~/.local/share/relavisor); score files saved there outlive any rebuild.
+# ~/.local/share/relavisor); the educator's score files and reports go to
+# "Relavisor" in the documents folder, so they outlive any rebuild.
 # A desktop entry in the XDG applications folder starts it from the menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
