@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/fonts.h"
+#include "platform/longlines.h"
 #include "platform/rtfreader.h"
 
 #include "platform/plaintext.h"
@@ -30,30 +31,86 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WordWrap);
     // Lines wrap at the right margin, so the box scrolls up and down only.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(1);
+    applyDocumentSettings(document());
+}
+
+void RichTextBox::applyDocumentSettings(QTextDocument* doc)
+{
+    doc->setDocumentMargin(1);
     QFont font = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
     font.setFamilies({QStringLiteral("MS Sans Serif"), installedFamily(QStringLiteral("MS Sans Serif"))});
-    document()->setDefaultFont(font);
+    doc->setDefaultFont(font);
+}
+
+std::unique_ptr<QTextDocument> RichTextBox::freshDocument()
+{
+    auto doc = std::make_unique<QTextDocument>();
+    applyDocumentSettings(doc.get());
+    return doc;
+}
+
+void RichTextBox::adoptDocument(std::unique_ptr<QTextDocument> doc)
+{
+    // The box lays the document out once, here, rather than at every
+    // insertion of the reader; the document object itself is kept, with
+    // whatever resources (pictures) the reader gave it.
+    QTextDocument* old = document();
+    const bool undo = old->isUndoRedoEnabled();
+    const bool ownedHere = old->parent() == this; // Qt's own first document is deleted by Qt
+    doc->setParent(this);
+    doc->setUndoRedoEnabled(false); // a loaded text cannot be undone back to the old one
+    QTextCursor whole(doc.get());
+    settleLines(whole, 0, doc->characterCount());
+    doc->setUndoRedoEnabled(undo);
+    QTextDocument* adopted = doc.release();
+    setDocument(adopted);
+    if (ownedHere)
+        delete old;
+    adopted->setModified(false);
+    // A new insertion point: Qt would give the new one the typing format of
+    // the old document's insertion point.
+    setTextCursor(QTextCursor(adopted));
 }
 
 bool RichTextBox::setTextRTF(QByteArrayView rtf)
 {
-    QTextDocument* doc = document();
-    if (!readRtf(rtf, doc))
+    std::unique_ptr<QTextDocument> doc = freshDocument();
+    if (!readRtf(rtf, doc.get()))
         return false;
-    doc->setModified(false);
-    moveCursor(QTextCursor::Start);
+    adoptDocument(std::move(doc));
     return true;
 }
 
 QString RichTextBox::text() const
 {
-    return document()->toPlainText();
+    return joinedText(*document(), 0, document()->toPlainText());
+}
+
+QString RichTextBox::selectionText() const
+{
+    const QTextCursor c = textCursor();
+    return joinedText(*document(), c.selectionStart(), c.selection().toPlainText());
+}
+
+void RichTextBox::pastePlainText(const QString& plain)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int from = c.selectionStart();
+    c.insertText(plain);
+    settleLines(c, from, c.position());
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
 }
 
 void RichTextBox::setText(const QString& plain)
 {
-    setPlainText(plain);
+    // Plain text starts in the box's own format, never in that of the
+    // text it replaces.
+    std::unique_ptr<QTextDocument> doc = freshDocument();
+    doc->setPlainText(plain);
+    adoptDocument(std::move(doc));
 }
 
 QByteArray RichTextBox::textRTF() const
@@ -87,9 +144,7 @@ bool RichTextBox::loadFile(const QString& path, bool richText, QString* reason)
             return false;
         }
     } else {
-        setPlainText(decodePlainText(bytes));
-        document()->setModified(false);
-        moveCursor(QTextCursor::Start);
+        setText(decodePlainText(bytes));
     }
     return true;
 }
@@ -115,7 +170,7 @@ bool RichTextBox::saveFile(const QString& path, bool richText, QString* reason) 
 QMimeData* RichTextBox::createMimeDataFromSelection() const
 {
     auto* data = new QMimeData;
-    data->setText(textCursor().selection().toPlainText());
+    data->setText(selectionText());
     return data;
 }
 
@@ -132,17 +187,38 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
     for (const char* type : kRtfTypes) {
         if (!source->hasFormat(QLatin1String(type)))
             continue;
+        // Read apart, then put in at once.
         QTextDocument read;
         if (readRtf(source->data(QLatin1String(type)), &read)) {
-            textCursor().insertFragment(QTextDocumentFragment(&read));
+            QTextCursor c = textCursor();
+            c.beginEditBlock();
+            const int from = c.selectionStart();
+            c.insertFragment(QTextDocumentFragment(&read));
+            settleLines(c, from, c.position());
+            c.endEditBlock();
+            setTextCursor(c);
             ensureCursorVisible();
             return;
         }
     }
-    if (source->hasText()) {
-        textCursor().insertText(source->text());
-        ensureCursorVisible();
+    if (source->hasText())
+        pastePlainText(source->text());
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QTextEdit::keyPressEvent(event);
+        return;
     }
+    // A paragraph made by a line end continues no line, even when it is
+    // made inside one that does.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int from = c.selectionStart();
+    QTextEdit::keyPressEvent(event);
+    settleLines(c, from, textCursor().position());
+    c.endEditBlock();
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event)

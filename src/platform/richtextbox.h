@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace rlv::platform {
 
 class RichTextBox : public QTextEdit {
@@ -18,8 +20,14 @@ public:
     bool setTextRTF(QByteArrayView rtf);
     bool setTextRTF(const QString& rtf) { return setTextRTF(QByteArrayView(rtf.toLatin1())); }
 
-    // The plain text: paragraphs separated by one line end each.
+    // The plain text: paragraphs separated by one line end each (a line
+    // held as several paragraphs has none, see longlines.h).
     QString text() const;
+    // The plain text of the selection, the same way.
+    QString selectionText() const;
+    // Replaces the selection by the plain text.
+    void pastePlainText(const QString& plain);
+    // Replaces the whole contents by the plain text, in the box's own format.
     void setText(const QString& plain);
 
     // The whole contents as rich text.
@@ -46,9 +54,18 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The box's own settings of a document (margin, default font), and an
+    // empty document that has them.
+    static void applyDocumentSettings(QTextDocument* doc);
+    static std::unique_ptr<QTextDocument> freshDocument();
+    // Puts the document in place of the whole contents, unmodified, with the
+    // insertion point at its start.
+    void adoptDocument(std::unique_ptr<QTextDocument> doc);
+
     int m_rightMargin = 0;
 };
 
