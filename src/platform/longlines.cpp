@@ -33,6 +33,8 @@ int cutPoint(const QTextDocument& doc, int start)
 void settleLines(QTextCursor& cursor, int from, int to)
 {
     QTextDocument* doc = cursor.document();
+    if (!doc)
+        return;
     QTextCursor c(doc);
     // Inside an edit block Qt measures nothing until its end.
     c.beginEditBlock();

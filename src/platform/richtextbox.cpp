@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <functional>
 #include <memory>
 
 namespace rlv::platform {
@@ -92,16 +93,23 @@ QString RichTextBox::selectionText() const
     return joinedText(*document(), c.selectionStart(), c.selection().toPlainText());
 }
 
-void RichTextBox::pastePlainText(const QString& plain)
+void RichTextBox::replaceSelection(const std::function<void(QTextCursor&)>& insert)
 {
+    // One step to undo; paragraphs the insertion makes continue no line,
+    // and long lines it brings are held as several paragraphs.
     QTextCursor c = textCursor();
     c.beginEditBlock();
     const int from = c.selectionStart();
-    c.insertText(plain);
+    insert(c);
     settleLines(c, from, c.position());
     c.endEditBlock();
     setTextCursor(c);
     ensureCursorVisible();
+}
+
+void RichTextBox::pastePlainText(const QString& plain)
+{
+    replaceSelection([&plain](QTextCursor& c) { c.insertText(plain); });
 }
 
 void RichTextBox::setText(const QString& plain)
@@ -190,14 +198,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         // Read apart, then put in at once.
         QTextDocument read;
         if (readRtf(source->data(QLatin1String(type)), &read)) {
-            QTextCursor c = textCursor();
-            c.beginEditBlock();
-            const int from = c.selectionStart();
-            c.insertFragment(QTextDocumentFragment(&read));
-            settleLines(c, from, c.position());
-            c.endEditBlock();
-            setTextCursor(c);
-            ensureCursorVisible();
+            replaceSelection([&read](QTextCursor& c) { c.insertFragment(QTextDocumentFragment(&read)); });
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 namespace rlv::platform {
@@ -65,6 +66,8 @@ private:
     // Puts the document in place of the whole contents, unmodified, with the
     // insertion point at its start.
     void adoptDocument(std::unique_ptr<QTextDocument> doc);
+    // Replaces the selection by what insert puts in at the cursor.
+    void replaceSelection(const std::function<void(QTextCursor&)>& insert);
 
     int m_rightMargin = 0;
 };
