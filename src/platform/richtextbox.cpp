@@ -63,6 +63,9 @@ void RichTextBox::adoptDocument(std::unique_ptr<QTextDocument> doc)
     QTextCursor whole(doc.get());
     settleLines(whole, 0, doc->characterCount());
     doc->setUndoRedoEnabled(undo);
+    // No page size: Qt lays it out first when the box gives it its width,
+    // not once more before, at no width.
+    doc->setPageSize(QSizeF(0, 0));
     QTextDocument* adopted = doc.release();
     setDocument(adopted);
     if (ownedHere)
@@ -231,6 +234,8 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event)
 
 void RichTextBox::setRightMargin(int twips)
 {
+    if (twips == m_rightMargin)
+        return; // Qt would lay the whole text out again
     m_rightMargin = twips;
     if (twips <= 0) {
         setLineWrapMode(QTextEdit::WidgetWidth);

@@ -134,6 +134,9 @@ Verslag_handplan::Verslag_handplan() : ChildScreen(QStringLiteral("Verslag_handp
 
     m_box = new RichTextBox(this);
     m_box->setObjectName(QStringLiteral("RichTextBox1"));
+    // The wrap width the layout gives it, already for the report composed
+    // before the first layout, so that is laid out once.
+    m_box->setRightMargin(kBoxWidth - kRightMarginLess);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));

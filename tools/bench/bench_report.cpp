@@ -207,7 +207,7 @@ int main(int argc, char* argv[])
     QString fiveMb;
     for (int mb : {1, 5, 20}) {
         QTextDocument built;
-        buildLongDocument(&built, mb * 5000);
+        buildLongDocument(&built, mb * 4270); // about mb MB of rich text
         const QByteArray rtf = platform::writeRtf(built);
         const QString path = dir.filePath(QStringLiteral("lang%1.rtf").arg(mb));
         QFile f(path);
@@ -216,8 +216,9 @@ int main(int argc, char* argv[])
         f.close();
         if (mb == 5)
             fiveMb = path;
-        const double ours = medianMs(slowRounds, [&] { screenOpen(path); });
-        const double bareMs = medianMs(slowRounds, [&] { bareOpen(path); });
+        const int openRounds = std::clamp(2 * rounds / mb, std::min(3, rounds), rounds); // about as long for each size
+        const double ours = medianMs(openRounds, [&] { screenOpen(path); });
+        const double bareMs = medianMs(openRounds, [&] { bareOpen(path); });
         opens.push_back({mb, rtf.size() / 1e6, ours, bareMs});
     }
 
