@@ -226,7 +226,7 @@ int main(int argc, char* argv[])
     // and its repaint.
     const auto shiftMoves = [&](QTextEdit* edit) {
         bool left = true;
-        return medianMs(rounds, [&] {
+        return medianMs(10 * rounds, [&] {
             const Qt::Key key = left ? Qt::Key_Left : Qt::Key_Right;
             left = !left;
             QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
