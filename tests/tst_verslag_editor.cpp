@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -81,6 +82,7 @@ private slots:
     void longLinesKeepTheirText_data();
     void longLinesKeepTheirText();
     void formatStateFollowsMovesAndChanges();
+    void pastedPicturesComeAlong();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -750,6 +752,36 @@ void TestVerslagEditor::formatStateFollowsMovesAndChanges()
     select(box, 13, 13);
     shift(Qt::Key_Right, 6); // "tweede"
     QVERIFY(!mark->isChecked());
+}
+
+void TestVerslagEditor::pastedPicturesComeAlong()
+{
+    // Rich text is read apart and put in as a copy: the pictures of the
+    // read document go along, without taking the place of a picture of the
+    // same name that the report already has.
+    RichTextBox* box = editor->richTextBox();
+    box->setText(QStringLiteral("ab"));
+    const auto picture = [](Qt::GlobalColor color) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    box->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("beeld")), picture(Qt::red));
+    QTextDocument read;
+    read.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("beeld")), picture(Qt::blue));
+    QTextCursor(&read).insertImage(QStringLiteral("beeld"));
+    carryPictures(read, *box->document());
+    select(box, 1, 1);
+    box->textCursor().insertFragment(QTextDocumentFragment(&read));
+    const QTextCharFormat inserted = formatAt(box, 1);
+    QVERIFY(inserted.isImageFormat());
+    const QString name = inserted.toImageFormat().name();
+    QVERIFY(name != QLatin1String("beeld"));
+    const auto colorOf = [box](const QString& n) {
+        return box->document()->resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().pixelColor(0, 0);
+    };
+    QCOMPARE(colorOf(name), QColor(Qt::blue));
+    QCOMPARE(colorOf(QStringLiteral("beeld")), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestVerslagEditor)

@@ -9,12 +9,17 @@
 #include "platform/regularfile.h"
 #include "platform/rtfwriter.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -185,6 +190,41 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
     return data;
 }
 
+void carryPictures(QTextDocument& from, QTextDocument& into)
+{
+    struct Picture {
+        int position, length;
+        QTextImageFormat format;
+    };
+    QList<Picture> pictures;
+    for (QTextBlock b = from.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextFragment f = it.fragment(); f.charFormat().isImageFormat())
+                pictures.append({f.position(), f.length(), f.charFormat().toImageFormat()});
+    QHash<QString, QString> names; // in from, in into
+    for (Picture& p : pictures) {
+        const QString name = p.format.name();
+        if (!names.contains(name)) {
+            names.insert(name, name);
+            const QVariant picture = from.resource(QTextDocument::ImageResource, QUrl(name));
+            if (!picture.isValid())
+                continue;
+            QString free = name;
+            for (int n = 2; into.resource(QTextDocument::ImageResource, QUrl(free)).isValid(); ++n)
+                free = name + QLatin1Char('-') + QString::number(n);
+            into.addResource(QTextDocument::ImageResource, QUrl(free), picture);
+            names.insert(name, free);
+        }
+        if (names.value(name) == name)
+            continue;
+        QTextCursor c(&from);
+        c.setPosition(p.position);
+        c.setPosition(p.position + p.length, QTextCursor::KeepAnchor);
+        p.format.setName(names.value(name));
+        c.setCharFormat(p.format);
+    }
+}
+
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
     for (const char* type : kRtfTypes)
@@ -201,6 +241,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         // Read apart, then put in at once.
         QTextDocument read;
         if (readRtf(source->data(QLatin1String(type)), &read)) {
+            carryPictures(read, *document());
             replaceSelection([&read](QTextCursor& c) { c.insertFragment(QTextDocumentFragment(&read)); });
             return;
         }

@@ -72,4 +72,9 @@ private:
     int m_rightMargin = 0;
 };
 
+// Pictures that from holds as resources go into into, each under a name
+// not yet used there (from's formats are renamed to match), so text of from
+// put into into shows them.
+void carryPictures(QTextDocument& from, QTextDocument& into);
+
 } // namespace rlv::platform
