@@ -1,6 +1,7 @@
 // The report editor's commands: menus and toolbar, format state, keys,
 // report files and closing.
 #include "platform/basics.h"
+#include "platform/longlines.h"
 #include "platform/programfolder.h"
 #include "platform/richtextbox.h"
 #include "platform/scriptedui.h"
@@ -19,7 +20,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -78,6 +81,13 @@ private slots:
     void frameCloseAsksAboutTheReport_data();
     void frameCloseAsksAboutTheReport();
     void picturesOpenedSavedAndPasted();
+    void openingHandsTheBoxAWholeDocument();
+    void textAndNewStartInTheEditorsFormat_data();
+    void textAndNewStartInTheEditorsFormat();
+    void longLinesKeepTheirText_data();
+    void longLinesKeepTheirText();
+    void formatStateFollowsMovesAndChanges();
+    void pastedPicturesComeAlong();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -644,6 +654,259 @@ void TestVerslagEditor::picturesOpenedSavedAndPasted()
     QGuiApplication::clipboard()->setMimeData(rtf);
     box->paste();
     QCOMPARE(shownPictures(), 1);
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestVerslagEditor::openingHandsTheBoxAWholeDocument()
+{
+    // A file of many paragraphs is read apart: the document on screen is not
+    // changed once per paragraph, and the one that replaces it has the
+    // box's own settings.
+    RichTextBox* box = editor->richTextBox();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 0; i < 300; ++i)
+        rtf += "{\\b Kop " + QByteArray::number(i) + "} en tekst\\par\r\n";
+    rtf += "}";
+    const QString path = dir.filePath(QStringLiteral("veel.rtf"));
+    writeFile(path, rtf);
+    QTextDocument* before = box->document();
+    const QFont defaultFont = before->defaultFont();
+    const qreal margin = before->documentMargin();
+    int changes = 0;
+    connect(before, &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+    seam->fileAnswers.push_back(chosen(path));
+    editor->openen();
+    QVERIFY(seam->messages.isEmpty());
+    QCOMPARE(changes, 0);
+    QTextDocument* doc = box->document();
+    QCOMPARE(doc->blockCount(), 300);
+    QCOMPARE(doc->defaultFont(), defaultFont);
+    QCOMPARE(doc->documentMargin(), margin);
+    QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    QCOMPARE(box->lineWrapColumnOrWidth(), twipsToPixels(box->rightMargin()));
+    QCOMPARE(doc->textWidth(), qreal(box->lineWrapColumnOrWidth()));
+    QVERIFY(!doc->isModified());
+    QVERIFY(!doc->isUndoAvailable());
+    QCOMPARE(box->textCursor().position(), 0);
+    // The box keeps working on it: typing changes it, undo takes it back.
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QVERIFY(doc->isModified());
+    QVERIFY(box->text().startsWith(QLatin1String("xKop 0")));
+    doc->undo();
+    QVERIFY(box->text().startsWith(QLatin1String("Kop 0")));
+}
+
+void TestVerslagEditor::textAndNewStartInTheEditorsFormat_data()
+{
+    QTest::addColumn<bool>("textFile");
+    QTest::newRow("a text file") << true;
+    QTest::newRow("Nieuw and typing") << false;
+}
+
+void TestVerslagEditor::textAndNewStartInTheEditorsFormat()
+{
+    QFETCH(bool, textFile);
+    RichTextBox* box = editor->richTextBox();
+    const QString heading = dir.filePath(QStringLiteral("kop.rtf"));
+    writeFile(heading, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48\\b Kop\\par\\b0\\fs24 tekst\\par}");
+    seam->fileAnswers.push_back(chosen(heading));
+    editor->openen();
+    QCOMPARE(formatAt(box, 0).fontPointSize(), 24.0);
+    if (textFile) {
+        const QString plain = dir.filePath(QStringLiteral("tekst.txt"));
+        writeFile(plain, "gewone tekst\r\nregel twee\r\n");
+        seam->fileAnswers.push_back(chosen(plain));
+        editor->openen();
+    } else {
+        editor->nieuw();
+        QTest::keyClicks(box, QStringLiteral("getypt"));
+    }
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(box->text().contains(QLatin1String("Kop")), false);
+    for (int at : {0, 3}) {
+        QVERIFY(formatAt(box, at).fontWeight() < QFont::DemiBold);
+        QVERIFY(formatAt(box, at).fontPointSize() != 24.0);
+    }
+    QVERIFY(box->currentCharFormat().fontWeight() < QFont::DemiBold);
+    const QString saved = dir.filePath(QStringLiteral("uit.rtf"));
+    seam->fileAnswers.push_back(chosen(saved));
+    editor->opslaanAls();
+    const QByteArray rtf = readFile(saved);
+    QVERIFY(!rtf.isEmpty());
+    QVERIFY2(!rtf.contains("\\fs48"), rtf.constData());
+    QVERIFY2(!QString::fromLatin1(rtf).contains(QRegularExpression(QStringLiteral("\\\\b(?![a-z])"))), rtf.constData());
+}
+
+void TestVerslagEditor::longLinesKeepTheirText_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("words") << QStringLiteral("woord ");
+    QTest::newRow("no blank at all") << QStringLiteral("lettersé");
+}
+
+void TestVerslagEditor::longLinesKeepTheirText()
+{
+    // A text file of one line many times longer than a paragraph is kept
+    // whole: the box holds it as short paragraphs (Qt measures a paragraph
+    // whole each time the insertion point blinks), but the text is the same
+    // when it is saved, as text or as rich text, copied and opened again.
+    QFETCH(QString, word);
+    RichTextBox* box = editor->richTextBox();
+    QString line;
+    while (line.size() < 6 * kLongestParagraph + 123)
+        line += word;
+    const QString text = QStringLiteral("kort begin\n") + line + QStringLiteral("\nkort einde");
+    const QString path = dir.filePath(QStringLiteral("lang.txt"));
+    const QByteArray bytes = text.toLatin1().replace("\n", "\r\n");
+    writeFile(path, bytes);
+    seam->fileAnswers.push_back(chosen(path));
+    editor->openen();
+    QVERIFY(box->document()->blockCount() > 3);
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.length() - 1 <= kLongestParagraph);
+    QCOMPARE(box->text(), text);
+
+    const QString savedText = dir.filePath(QStringLiteral("terug.txt"));
+    seam->fileAnswers.push_back(chosen(savedText));
+    editor->opslaanAls();
+    QCOMPARE(readFile(savedText), bytes);
+    const QString savedRtf = dir.filePath(QStringLiteral("terug.rtf"));
+    seam->fileAnswers.push_back(chosen(savedRtf));
+    editor->opslaanAls();
+    QCOMPARE(QString::fromLatin1(readFile(savedRtf)).count(QRegularExpression(QStringLiteral("\\\\par(?![a-z])"))), 2);
+    box->setText(QString());
+    seam->fileAnswers.push_back(chosen(savedRtf));
+    editor->openen();
+    QCOMPARE(box->text(), text);
+
+    // Copying across the place where a paragraph goes on copies no line end.
+    const int seam1 = box->document()->findBlockByNumber(2).position();
+    QVERIFY(continuesLine(box->document()->findBlockByNumber(2)));
+    select(box, seam1 - 5, seam1 + 4);
+    editor->kopieren();
+    const int inText = int(text.indexOf(line));
+    const int offset = seam1 - box->document()->findBlockByNumber(1).position() - 1; // in the line
+    QCOMPARE(QGuiApplication::clipboard()->text(), line.mid(offset - 4, 8));
+
+    // A line end typed inside a continued paragraph is a line end of its own;
+    // one removed at the seam removes none of the text.
+    QTextCursor c = box->textCursor();
+    c.setPosition(seam1 + 2);
+    box->setTextCursor(c);
+    QTest::keyClick(box, Qt::Key_Return);
+    QString expected = text;
+    expected.insert(inText + offset + 2, QLatin1Char('\n'));
+    QCOMPARE(box->text(), expected);
+    c.setPosition(box->document()->findBlockByNumber(4).position());
+    box->setTextCursor(c);
+    QVERIFY(continuesLine(c.block()));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), expected);
+    box->document()->undo();
+    box->document()->undo();
+    QCOMPARE(box->text(), text);
+
+    // A long line pasted as plain text is held the same way.
+    QGuiApplication::clipboard()->setText(line);
+    box->setText(QStringLiteral("ab"));
+    select(box, 1, 1);
+    editor->plakken();
+    QCOMPARE(box->text(), QStringLiteral("a") + line + QStringLiteral("b"));
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.length() - 1 <= kLongestParagraph);
+}
+
+void TestVerslagEditor::formatStateFollowsMovesAndChanges()
+{
+    // The check marks follow a selection moved a character at a time, also
+    // after the text's formats changed under it.
+    RichTextBox* box = editor->richTextBox();
+    box->setText(QStringLiteral("eerste regel\ntweede regel\nderde regel"));
+    QTextCursor bold(box->document());
+    bold.setPosition(7);
+    bold.setPosition(12, QTextCursor::KeepAnchor);
+    QTextCharFormat b;
+    b.setFontWeight(QFont::Bold);
+    bold.mergeCharFormat(b);
+    QAction* mark = editor->item(QStringLiteral("FormatBold"));
+    const auto shift = [box](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(box, key, Qt::ShiftModifier);
+    };
+    select(box, 7, 7);
+    shift(Qt::Key_Right, 5); // "regel", bold
+    QVERIFY(mark->isChecked());
+    QVERIFY(editor->toolbar().pressed(19));
+    shift(Qt::Key_Right, 1); // and the line end
+    QVERIFY(mark->isChecked());
+    shift(Qt::Key_Right, 1); // and "t": mixed, the mark stays
+    QVERIFY(mark->isChecked());
+    select(box, 0, 0);
+    shift(Qt::Key_Right, 6); // "eerste": not bold
+    QVERIFY(!mark->isChecked());
+    shift(Qt::Key_Right, 2);
+    shift(Qt::Key_Left, 2);
+    QVERIFY(!mark->isChecked());
+    // "eerste" turns bold while it is selected; the next move sees it.
+    QTextCursor change(box->document());
+    change.setPosition(0);
+    change.setPosition(6, QTextCursor::KeepAnchor);
+    change.mergeCharFormat(b);
+    shift(Qt::Key_Right, 1);
+    shift(Qt::Key_Left, 1);
+    QVERIFY(mark->isChecked());
+    editor->allesSelecteren();
+    shift(Qt::Key_Left, 3);
+    QVERIFY(mark->isChecked()); // mixed: kept
+    select(box, 13, 13);
+    shift(Qt::Key_Right, 6); // "tweede"
+    QVERIFY(!mark->isChecked());
+}
+
+void TestVerslagEditor::pastedPicturesComeAlong()
+{
+    // Rich text is read apart and put in as a copy: the pictures of the
+    // read document go along, without taking the place of a picture of the
+    // same name that the report already has.
+    RichTextBox* box = editor->richTextBox();
+    box->setText(QStringLiteral("ab"));
+    const auto picture = [](Qt::GlobalColor color) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    };
+    box->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("beeld")), picture(Qt::red));
+    QTextDocument read;
+    read.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("beeld")), picture(Qt::blue));
+    QTextCursor(&read).insertImage(QStringLiteral("beeld"));
+    carryPictures(read, *box->document());
+    select(box, 1, 1);
+    box->textCursor().insertFragment(QTextDocumentFragment(&read));
+    const QTextCharFormat inserted = formatAt(box, 1);
+    QVERIFY(inserted.isImageFormat());
+    const QString name = inserted.toImageFormat().name();
+    QVERIFY(name != QLatin1String("beeld"));
+    const auto colorOf = [box](const QString& n) {
+        return box->document()->resource(QTextDocument::ImageResource, QUrl(n)).value<QImage>().pixelColor(0, 0);
+    };
+    QCOMPARE(colorOf(name), QColor(Qt::blue));
+    QCOMPARE(colorOf(QStringLiteral("beeld")), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestVerslagEditor)

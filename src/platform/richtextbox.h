@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 #include <QTextEdit>
 
+#include <functional>
+#include <memory>
+
 namespace rlv::platform {
 
 class RichTextBox : public QTextEdit {
@@ -18,8 +21,14 @@ public:
     bool setTextRTF(QByteArrayView rtf);
     bool setTextRTF(const QString& rtf) { return setTextRTF(QByteArrayView(rtf.toLatin1())); }
 
-    // The plain text: paragraphs separated by one line end each.
+    // The plain text: paragraphs separated by one line end each (a line
+    // held as several paragraphs has none, see longlines.h).
     QString text() const;
+    // The plain text of the selection, the same way.
+    QString selectionText() const;
+    // Replaces the selection by the plain text.
+    void pastePlainText(const QString& plain);
+    // Replaces the whole contents by the plain text, in the box's own format.
     void setText(const QString& plain);
 
     // The whole contents as rich text.
@@ -47,10 +56,26 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The box's own settings of a document (margin, default font), and an
+    // empty document that has them.
+    static void applyDocumentSettings(QTextDocument* doc);
+    static std::unique_ptr<QTextDocument> freshDocument();
+    // Puts the document in place of the whole contents, unmodified, with the
+    // insertion point at its start.
+    void adoptDocument(std::unique_ptr<QTextDocument> doc);
+    // Replaces the selection by what insert puts in at the cursor.
+    void replaceSelection(const std::function<void(QTextCursor&)>& insert);
+
     int m_rightMargin = 0;
 };
+
+// Pictures that from holds as resources go into into, each under a name
+// not yet used there (from's formats are renamed to match), so text of from
+// put into into shows them.
+void carryPictures(QTextDocument& from, QTextDocument& into);
 
 } // namespace rlv::platform

@@ -2,6 +2,7 @@
 
 #include "platform/basics.h"
 #include "platform/cp1252.h"
+#include "platform/longlines.h"
 #include "platform/rtfreader.h"
 
 #include <QColor>
@@ -195,11 +196,14 @@ QByteArray Writer::write()
     QByteArray body;
     bool first = true;
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
-        if (!first)
+        // A line held as several paragraphs is written as one.
+        const bool goesOn = !first && continuesLine(block);
+        if (!first && !goesOn)
             body += block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "\\page\r\n"
                                                                                                 : "\\par\r\n";
         first = false;
-        body += paragraphWords(block) + charWords(block.charFormat()) + ' ';
+        if (!goesOn)
+            body += paragraphWords(block) + charWords(block.charFormat()) + ' ';
         // One group per run of text written alike.
         QByteArray words;
         QString text;

@@ -81,20 +81,6 @@ QList<QTextCharFormat> selectedFormats(const QTextCursor& cursor)
     return formats;
 }
 
-// The value a style has over the whole selection, or none when it is mixed.
-std::optional<bool> uniformStyle(const QTextCursor& cursor, bool (*has)(const QTextCharFormat&))
-{
-    if (!cursor.hasSelection())
-        return has(cursor.charFormat());
-    std::optional<bool> value;
-    for (const QTextCharFormat& f : selectedFormats(cursor)) {
-        if (value && *value != has(f))
-            return std::nullopt;
-        value = has(f);
-    }
-    return value.value_or(has(cursor.charFormat()));
-}
-
 bool isBold(const QTextCharFormat& f)
 {
     return f.fontWeight() >= QFont::DemiBold;
@@ -106,6 +92,18 @@ bool isItalic(const QTextCharFormat& f)
 bool isUnderlined(const QTextCharFormat& f)
 {
     return f.fontUnderline();
+}
+
+// The value a style has over a stretch of characters of which count have
+// it, or none when it is mixed; the format at the insertion point when the
+// stretch holds no characters.
+std::optional<bool> uniformStyle(qint64 count, qint64 chars, bool atCursor)
+{
+    if (chars == 0)
+        return atCursor;
+    if (count == 0 || count == chars)
+        return count == chars;
+    return std::nullopt;
 }
 
 QString familyOf(const QTextCharFormat& f)
@@ -153,6 +151,9 @@ Verslag_handplan::Verslag_handplan() : ChildScreen(QStringLiteral("Verslag_handp
 
     m_box = new RichTextBox(this);
     m_box->setObjectName(QStringLiteral("RichTextBox1"));
+    // The wrap width the layout gives it, already for the report composed
+    // before the first layout, so that is laid out once.
+    m_box->setRightMargin(kBoxWidth - kRightMarginLess);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
@@ -402,20 +403,20 @@ void Verslag_handplan::printen()
 
 void Verslag_handplan::kopieren()
 {
-    QGuiApplication::clipboard()->setText(m_box->textCursor().selection().toPlainText());
+    QGuiApplication::clipboard()->setText(m_box->selectionText());
 }
 
 void Verslag_handplan::knippen()
 {
+    QGuiApplication::clipboard()->setText(m_box->selectionText());
     QTextCursor c = m_box->textCursor();
-    QGuiApplication::clipboard()->setText(c.selection().toPlainText());
     c.removeSelectedText();
     m_box->setTextCursor(c);
 }
 
 void Verslag_handplan::plakken()
 {
-    m_box->textCursor().insertText(QGuiApplication::clipboard()->text());
+    m_box->pastePlainText(QGuiApplication::clipboard()->text());
 }
 
 void Verslag_handplan::allesSelecteren()
@@ -503,19 +504,68 @@ void Verslag_handplan::normaal()
         m_toolbar->setPressed(button, false);
 }
 
+Verslag_handplan::StyleCounts Verslag_handplan::selectionStyles(const QTextCursor& cursor)
+{
+    QTextDocument* doc = cursor.document();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    // Counts of the characters in [a, b), negative when b lies before a.
+    const auto add = [doc, this](int a, int b) {
+        const int sign = a <= b ? 1 : -1;
+        if (a > b)
+            std::swap(a, b);
+        for (QTextBlock block = doc->findBlock(a); block.isValid() && block.position() < b; block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                const qint64 n = std::min(f.position() + f.length(), b) - std::max(f.position(), a);
+                if (n <= 0)
+                    continue;
+                const QTextCharFormat format = f.charFormat();
+                m_counted.chars += sign * n;
+                m_counted.bold += isBold(format) ? sign * n : 0;
+                m_counted.italic += isItalic(format) ? sign * n : 0;
+                m_counted.underline += isUnderlined(format) ? sign * n : 0;
+            }
+    };
+    const bool known = doc == m_countedDocument && m_countedFrom >= 0;
+    if (!known || std::abs(from - m_countedFrom) + std::abs(to - m_countedTo) >= to - from) {
+        if (doc != m_countedDocument) {
+            // Any change of the text or its formats makes the counts unknown.
+            m_countedDocument = doc;
+            connect(doc, &QTextDocument::contentsChange, this, [this, doc] {
+                if (doc == m_countedDocument)
+                    m_countedFrom = -1;
+            });
+        }
+        m_counted = StyleCounts{};
+        add(from, to);
+    } else {
+        add(from, m_countedFrom);
+        add(m_countedTo, to);
+    }
+    m_countedFrom = from;
+    m_countedTo = to;
+    return m_counted;
+}
+
 void Verslag_handplan::selectionChanged()
 {
     const QTextCursor c = m_box->textCursor();
+    const QTextCharFormat atCursor = c.charFormat();
+    StyleCounts counts;
+    if (c.hasSelection())
+        counts = selectionStyles(c);
     const struct {
         const char* item;
         int button;
-        bool (*has)(const QTextCharFormat&);
-    } styles[] = {{"FormatBold", kBoldButton, isBold},
-                  {"FormatItalic", kItalicButton, isItalic},
-                  {"FormatUnderline", kUnderlineButton, isUnderlined}};
+        qint64 count;
+        bool atCursor;
+    } styles[] = {{"FormatBold", kBoldButton, counts.bold, isBold(atCursor)},
+                  {"FormatItalic", kItalicButton, counts.italic, isItalic(atCursor)},
+                  {"FormatUnderline", kUnderlineButton, counts.underline, isUnderlined(atCursor)}};
     for (const auto& style : styles) {
         QAction* mark = m_items.value(QLatin1String(style.item));
-        if (const std::optional<bool> value = uniformStyle(c, style.has))
+        if (const std::optional<bool> value = uniformStyle(style.count, counts.chars, style.atCursor))
             mark->setChecked(*value);
         m_toolbar->setPressed(style.button, mark->isChecked());
     }

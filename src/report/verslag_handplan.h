@@ -7,10 +7,13 @@
 #include "platform/toolbar.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QTextDocument>
 #include <memory>
 
 class QAction;
 class QListWidget;
+class QTextCursor;
 
 namespace rlv {
 
@@ -76,7 +79,20 @@ private:
     void unload();
     void rememberDialogHelp(const QString& file, int context);
 
+    // How many characters of a stretch of text are bold, italic and
+    // underlined.
+    struct StyleCounts {
+        qint64 chars = 0, bold = 0, italic = 0, underline = 0;
+    };
+    // The counts over the selection, worked out from those of the last
+    // selection by what the move added or dropped.
+    StyleCounts selectionStyles(const QTextCursor& cursor);
+
     platform::RichTextBox* m_box = nullptr;
+    StyleCounts m_counted;
+    int m_countedFrom = -1;
+    int m_countedTo = -1;
+    QPointer<QTextDocument> m_countedDocument;
     QListWidget* m_list = nullptr;
     std::unique_ptr<platform::ImageList> m_images;
     platform::ToolbarModel* m_toolbar = nullptr;

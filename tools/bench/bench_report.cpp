@@ -2,15 +2,18 @@
 //   - composing the report from the shipped rules database, and opening the
 //     editor until the report is painted (beside a bare text edit painting
 //     the same document);
-//   - opening and showing a 4 MB rich text file of 20,000 formatted
-//     paragraphs, and saving it (beside Qt building the same document
-//     itself with its cursor, and writing it as HTML);
+//   - the editor's open command on rich text files of 1, 5 and 20 MB until
+//     the box is painted (beside a bare text edit of the same wrap width
+//     that reads the same file into a document of its own and is given
+//     it), Shift+arrow with the whole 5 MB selected (beside the same keys in
+//     that bare text edit), and saving the 5 MB (beside writing it as HTML);
 //   - printing a 20-page report to PDF (beside QTextDocument::print).
 // Prints the figures; not a test.
 //
 //   build/tools/rlv_bench_report [rounds]
 #include "platform/printer.h"
 #include "platform/programfolder.h"
+#include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
 #include "printing/print_service.h"
 #include "report/richtextprint.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -113,13 +117,6 @@ int pdfPages(const QString& path)
     return pages;
 }
 
-void show(QTextEdit& edit)
-{
-    edit.resize(650, 700);
-    edit.show();
-    edit.viewport()->grab();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -171,37 +168,92 @@ int main(int argc, char* argv[])
         edit.viewport()->grab();
     });
 
-    // A 4 MB rich text file of 20,000 paragraphs, opened and shown.
+    // Rich text files of 1, 5 and 20 MB, opened by the editor's own command
+    // (the file dialog answered by the seam) until the box is painted.
     QTemporaryDir dir;
-    QTextDocument built;
-    buildLongDocument(&built, 20000);
-    const QByteArray longRtf = platform::writeRtf(built);
-    const QString longFile = dir.filePath(QStringLiteral("lang.rtf"));
-    {
-        QFile f(longFile);
-        f.open(QIODevice::WriteOnly);
-        f.write(longRtf);
-    }
+    frame.toolbar1().click(QStringLiteral("verslag_scherm"));
+    auto* editor = frame.host().find<Verslag_handplan>(QStringLiteral("Verslag_handplan"));
+    platform::RichTextBox* box = editor->richTextBox();
+    box->viewport()->grab();
+    // The bare floor: a text edit of the same size and wrap width, given a
+    // document of its own that the same reader has read the file into.
+    QTextEdit bareEdit;
+    bareEdit.resize(box->size());
+    bareEdit.setLineWrapMode(box->lineWrapMode());
+    bareEdit.setLineWrapColumnOrWidth(box->lineWrapColumnOrWidth());
+    bareEdit.show();
+    const auto bareOpen = [&bareEdit](const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        auto* doc = new QTextDocument(&bareEdit);
+        platform::readRtf(f.readAll(), doc);
+        QTextDocument* old = bareEdit.document();
+        bareEdit.setDocument(doc);
+        if (old->parent() == &bareEdit)
+            delete old;
+        bareEdit.viewport()->grab();
+    };
+    const auto screenOpen = [&](const QString& path) {
+        seam.fileAnswers.push_back({true, path, QFileInfo(path).fileName()});
+        editor->openen();
+        box->viewport()->grab();
+    };
+    struct OpenFigure {
+        int megabytes;
+        double size, ours, bare;
+    };
+    std::vector<OpenFigure> opens;
     const int slowRounds = std::max(1, rounds / 5);
-    const double openOurs = medianMs(slowRounds, [&] {
-        platform::RichTextBox box;
-        box.loadFile(longFile, true);
-        show(box);
-    });
-    const double openQt = medianMs(slowRounds, [&] {
-        QTextEdit edit;
-        buildLongDocument(edit.document(), 20000);
-        show(edit);
-    });
-    platform::RichTextBox longBox;
-    longBox.loadFile(longFile, true);
-    const double saveOurs = medianMs(slowRounds, [&] { longBox.saveFile(dir.filePath(QStringLiteral("uit.rtf")), true); });
+    QString fiveMb;
+    for (int mb : {1, 5, 20}) {
+        QTextDocument built;
+        buildLongDocument(&built, mb * 4270); // about mb MB of rich text
+        const QByteArray rtf = platform::writeRtf(built);
+        const QString path = dir.filePath(QStringLiteral("lang%1.rtf").arg(mb));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(rtf);
+        f.close();
+        if (mb == 5)
+            fiveMb = path;
+        const int openRounds = std::clamp(2 * rounds / mb, std::min(3, rounds), rounds); // about as long for each size
+        const double ours = medianMs(openRounds, [&] { screenOpen(path); });
+        const double bareMs = medianMs(openRounds, [&] { bareOpen(path); });
+        opens.push_back({mb, rtf.size() / 1e6, ours, bareMs});
+    }
+
+    // Shift+arrow with the whole 5 MB selected: one move, back and forth,
+    // and its repaint.
+    const auto shiftMoves = [&](QTextEdit* edit) {
+        bool left = true;
+        return medianMs(10 * rounds, [&] {
+            const Qt::Key key = left ? Qt::Key_Left : Qt::Key_Right;
+            left = !left;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+            edit->viewport()->grab();
+        });
+    };
+    screenOpen(fiveMb);
+    editor->allesSelecteren();
+    box->viewport()->grab();
+    const double shiftOurs = shiftMoves(box);
+    bareOpen(fiveMb);
+    bareEdit.selectAll();
+    bareEdit.viewport()->grab();
+    const double shiftBare = shiftMoves(&bareEdit);
+
+    const double saveOurs = medianMs(slowRounds, [&] { box->saveFile(dir.filePath(QStringLiteral("uit.rtf")), true); });
     const double saveQt = medianMs(slowRounds, [&] {
         QSaveFile f(dir.filePath(QStringLiteral("uit.html")));
         f.open(QIODevice::WriteOnly);
-        f.write(longBox.document()->toHtml().toUtf8());
+        f.write(box->document()->toHtml().toUtf8());
         f.commit();
     });
+    editor->sluiten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A report of 20 pages printed to PDF.
     QTextDocument twenty;
@@ -227,11 +279,16 @@ int main(int argc, char* argv[])
     std::printf("%-44s %10.3f ms\n", "entry to painted report (Verslag_handplan)", entry);
     std::printf("%-44s %10.3f ms\n", "bare QTextEdit: setHtml, show, paint", bare);
     std::printf("%-44s %10.2f x (goal: at most 2)\n", "ratio", entry / bare);
-    std::printf("\n%-44s %10.1f MB, %d paragraphs\n", "long rich text file", longRtf.size() / 1e6, built.blockCount());
-    std::printf("%-44s %10.1f ms\n", "open and show (RichTextBox, our reader)", openOurs);
-    std::printf("%-44s %10.1f ms\n", "bare Qt: build with QTextCursor and show", openQt);
-    std::printf("%-44s %10.2f x (goal: at most 2)\n", "ratio", openOurs / openQt);
-    std::printf("%-44s %10.1f ms (goal: faster than opening)\n", "save as rich text (our writer)", saveOurs);
+    std::printf("\n%-44s %10s\n", "open command (Verslag_handplan) until shown", "goal: at most 1.5 x, linear");
+    for (const OpenFigure& o : opens) {
+        std::printf("%-44s %10.1f ms\n", qPrintable(QStringLiteral("  %1 MB (%2 MB of RTF), ours").arg(o.megabytes).arg(o.size, 0, 'f', 1)), o.ours);
+        std::printf("%-44s %10.1f ms\n", "  bare QTextEdit: read, setDocument, show", o.bare);
+        std::printf("%-44s %10.2f x, %.1f ms per MB\n", "  ratio", o.ours / o.bare, o.ours / o.size);
+    }
+    std::printf("%-44s %10.2f ms\n", "Shift+arrow, all of 5 MB selected, ours", shiftOurs);
+    std::printf("%-44s %10.2f ms\n", "bare QTextEdit: the same keys", shiftBare);
+    std::printf("%-44s %10.2f x (goal: at most 1.2)\n", "ratio", shiftOurs / shiftBare);
+    std::printf("%-44s %10.1f ms (goal: faster than opening)\n", "save 5 MB as rich text (our writer)", saveOurs);
     std::printf("%-44s %10.1f ms\n", "bare Qt: save as HTML", saveQt);
     std::printf("\n%-44s %10d pages\n", "report printed to PDF", pdfPages(printedPdf));
     std::printf("%-44s %10.1f ms\n", "PrintRichTextBox", printOurs);

@@ -1,8 +1,8 @@
 // Speed figures of the three follow-up pages, each with eight measurements
 // that cover every ring code and with the segment names on, printed to PDF
-// through the print service, beside a bare Qt painter drawing the same
-// shapes and texts into a PDF of the same size. CPU time of the process per
-// page, the median of the runs.
+// through the print service, beside a bare QPainter drawing the calls the
+// same page makes (recorded on the program's recorder) into a PDF of the
+// same size. CPU time of the process per page, the median of the runs.
 //
 //   build/tools/rlv_followup_bench [runs] [folder]
 //
@@ -17,12 +17,13 @@
 #include "printing/print_service.h"
 #include "scores/current_scores.h"
 
+#include "bare_replay.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -73,45 +74,28 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The same page by hand: A4 landscape PDF at 600 dpi, eight wheels of 40
-// pies each, 4 spokes and 2 circles, 30 texts, two boxes and four bars.
-void barePage(const QString& file)
+// The floor: the page's own drawing calls, recorded once on the program's
+// recorder, drawn by a bare QPainter into a PDF of the same paper, margins
+// and resolution as the print service's.
+QList<platform::RecordingSurface::Call> recordedCalls(const printing::Page& page)
+{
+    const QSizeF area = printing::printableArea(page.setup);
+    platform::RecordingSurface recording(1440, area.width(), area.height());
+    page.draw(recording);
+    return recording.calls();
+}
+
+void barePage(const QString& file, const QList<platform::RecordingSurface::Call>& calls)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(600);
+    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Point);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFileName(file);
     QPainter p(&printer);
-    const double scale = 600.0 / 1440; // twips to dots
-    p.scale(scale, scale);
-    const QColor teal(0, 128, 128);
-    p.setFont(QFont(QStringLiteral("Liberation Sans"), 12));
-    p.drawRect(QRectF(300, 450, 15600, 400));
-    p.drawRect(QRectF(300, 9700, 15600, 1400));
-    for (const QRectF& bar : {QRectF(250, 500, 50, 400), QRectF(250, 850, 15600, 50), QRectF(250, 9750, 50, 1350),
-                              QRectF(250, 11100, 15600, 50)})
-        p.fillRect(bar, Qt::black);
-    for (int i = 0; i < 30; ++i)
-        p.drawText(QPointF(1000 + 400 * i, 9800 + (i % 3) * 300), QStringLiteral("Printdatum"));
-    for (int w = 0; w < 8; ++w) {
-        const QPointF c(2000 + 4000 * (w % 4), w < 4 ? 2750 : 6875);
-        for (int k = 0; k < 40; ++k) {
-            const double radius = k % 5 < 3 ? 1760 : 1440 * (k % 5 == 3 ? 1 : 0.5);
-            QPainterPath path;
-            path.moveTo(c);
-            path.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), k * 9.0, 9.0);
-            path.closeSubpath();
-            p.setBrush(QBrush(k % 5 == 3 ? Qt::white : teal, k % 5 == 1 ? Qt::VerPattern : Qt::SolidPattern));
-            p.drawPath(path);
-        }
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, 1080, 1080);
-        p.drawEllipse(c, 360, 360);
-        for (int l = 0; l < 4; ++l)
-            p.drawLine(QLineF(c.x() - 1760, c.y() - l * 400, c.x() + 1760, c.y() + l * 400));
-    }
+    bench::bareReplay(p, calls, 600.0 / 1440);
 }
 
 } // namespace
@@ -133,22 +117,27 @@ int main(int argc, char** argv)
     struct Entry {
         const char* name;
         bool (*print)();
+        printing::Page (*page)();
     };
-    const Entry pages[] = {{"A page", printen_volgwielen_A},
-                           {"B page", printen_volgwielen_B},
-                           {"A-and-B page", printen_volgwielen_AB}};
-    std::printf("%-14s %14s %14s\n", "CPU ms/page", "this program", "bare Qt");
+    const Entry pages[] = {{"A page", printen_volgwielen_A, followup::volgwielenAPage},
+                           {"B page", printen_volgwielen_B, followup::volgwielenBPage},
+                           {"A-and-B page", printen_volgwielen_AB, followup::volgwielenABPage}};
+    std::printf("%-14s %14s %14s %8s %8s\n", "CPU ms/page", "this program", "bare Qt", "ratio", "calls");
     for (const Entry& page : pages) {
         std::vector<double> ours, bare;
+        QList<platform::RecordingSurface::Call> calls;
         for (int i = 0; i < runs; ++i) {
             fillStore(followUpStore());
             ours.push_back(cpuMs([&] { page.print(); }));
             if (i + 1 < runs)
                 QFile::remove(printing::lastPdfFile());
+            if (i == 0)
+                calls = recordedCalls(page.page()); // with the store as the print left it
             const QString file = QDir(temporary.path()).filePath(QStringLiteral("bare.pdf"));
-            bare.push_back(cpuMs([&] { barePage(file); }));
+            bare.push_back(cpuMs([&] { barePage(file, calls); }));
         }
-        std::printf("%-14s %14.2f %14.2f\n", page.name, median(ours), median(bare));
+        std::printf("%-14s %14.2f %14.2f %7.2fx %8lld\n", page.name, median(ours), median(bare),
+                    median(ours) / median(bare), qlonglong(calls.size()));
     }
     if (argc > 2)
         std::printf("pages in %s\n", qPrintable(QDir::toNativeSeparators(folder)));
