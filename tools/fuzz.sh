@@ -12,7 +12,7 @@ mkdir -p "$out"
 
 qt="Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Sql"
 reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp1252.cpp src/platform/basics.cpp
-    src/platform/regularfile.cpp)
+    src/platform/regularfile.cpp src/platform/safewrite.cpp)
 
 # fuzz_target NAME SEED_FOLDERS SOURCE...: builds $out/NAME from the sources
 # and runs it for $seconds on a copy of the seeds (folders joined by ":").
@@ -62,4 +62,5 @@ rm -rf "$out/rtf-large"
 "$out/large_seeds" "$out/rtf-large"
 fuzz_target fuzz_rtf "tests/fuzz/rtf:$out/rtf-large" \
     tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
-    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp
+    src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \
+    src/platform/longlines.cpp
