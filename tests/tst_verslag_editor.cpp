@@ -387,12 +387,16 @@ void TestVerslagEditor::openAndSaveErrorsKeepTheText()
     f.write("geen rtf");
     f.close();
     const QString missing = dir.filePath(QStringLiteral("weg/verslag.rtf"));
-    for (const QString& path : {notRich, missing, dir.path()}) {
+    for (const auto& [path, reason] : {std::pair{notRich, "is geen RTF-tekst"},
+                                       std::pair{missing, "staat in een map die niet bestaat"},
+                                       std::pair{dir.path(), "is een map en geen bestand"}}) {
         seam->clearRecords();
         seam->fileAnswers.push_back(chosen(path));
         editor->openen();
         QCOMPARE(seam->messages.size(), 1);
-        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path);
+        QCOMPARE(seam->messages[0].text, QStringLiteral("Unkown error while opening file ") + path
+                                             + QStringLiteral("\r\n\r\nHet bestand ") + QLatin1String(reason)
+                                             + QStringLiteral("."));
         QCOMPARE(seam->messages[0].style, int(vbOKOnly));
         QCOMPARE(editor->richTextBox()->text(), kText);
         QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));

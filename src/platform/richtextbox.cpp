@@ -156,7 +156,7 @@ bool RichTextBox::loadFile(const QString& path, bool richText, QString* reason)
         // A file that is no rich text leaves the box as it was.
         if (!setTextRTF(QByteArrayView(bytes))) {
             if (reason)
-                *reason = QStringLiteral("geen RTF-tekst");
+                *reason = QStringLiteral("is geen RTF-tekst");
             return false;
         }
     } else {

@@ -348,8 +348,9 @@ void Verslag_handplan::openen()
     rememberDialogHelp(request.helpFile, request.helpContext);
     const FileDialogResult chosen = ui().fileDialog(request);
     const bool rich = isRichTextFileName(chosen.fileName);
-    if (chosen.accepted && !m_box->loadFile(chosen.fileName, rich))
-        MsgBox(fileErrorMessage(chosen.fileName));
+    QString reason;
+    if (chosen.accepted && !m_box->loadFile(chosen.fileName, rich, &reason))
+        MsgBox(fileErrorMessage(chosen.fileName, reason));
     else if (const int dropped = m_box->document()->property(kRtfDroppedPicturesProperty).toInt(); chosen.accepted && rich && dropped > 0)
         MsgBox(droppedPicturesMessage(dropped), vbExclamation);
     enterProgramFolder();
