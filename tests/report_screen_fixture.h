@@ -4,12 +4,33 @@
 
 #include "platform/scriptedui.h"
 #include "report/verslag_handplan.h"
+#include "scores/current_scores.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
 #include <memory>
 
 namespace fixture {
+
+// Scores in memory of a child whose report has every section: 8 on every
+// dimension of both wheels, group code 5 on every B2 statement.
+inline void evenScores()
+{
+    rlv::state().statusvlaggen[rlv::flag::scores_in_geheugen] = 1;
+    for (int s = 1; s <= 8; ++s) {
+        rlv::state().scores.scores_A[size_t(s)] = 8;
+        rlv::state().scores.scores_B[size_t(s)] = 8;
+        rlv::state().answers.antwoorden_B2[size_t(s)] = 5;
+    }
+}
+
+// The report editor, opened from the frame as its entry opens it.
+inline rlv::Verslag_handplan* openReportEditor(rlv::MDIForm1& frame)
+{
+    frame.toolbar1().setVisible(10, true);
+    frame.toolbar1().click(QStringLiteral("verslag_scherm"));
+    return frame.host().find<rlv::Verslag_handplan>(QStringLiteral("Verslag_handplan"));
+}
 
 struct ReportScreen {
     std::unique_ptr<rlv::platform::ScriptedUi> seam;
@@ -32,12 +53,7 @@ struct ReportScreen {
         seam.reset();
     }
 
-    rlv::Verslag_handplan* open()
-    {
-        frame->toolbar1().setVisible(10, true);
-        frame->toolbar1().click(QStringLiteral("verslag_scherm"));
-        return frame->host().find<rlv::Verslag_handplan>(QStringLiteral("Verslag_handplan"));
-    }
+    rlv::Verslag_handplan* open() { return openReportEditor(*frame); }
 };
 
 } // namespace fixture

@@ -15,6 +15,7 @@
 #include "platform/richtextbox.h"
 #include "platform/safewrite.h"
 #include "questionnaires/explanations.h"
+#include "report_screen_fixture.h"
 #include "report/verslag_handplan.h"
 #include "scores/current_scores.h"
 #include "scores/scorefile.h"
@@ -257,15 +258,8 @@ void TestReliability::startFrame()
 Verslag_handplan* TestReliability::openEditor()
 {
     startFrame();
-    state().statusvlaggen[flag::scores_in_geheugen] = 1;
-    for (int s = 1; s <= 8; ++s) {
-        state().scores.scores_A[size_t(s)] = 8;
-        state().scores.scores_B[size_t(s)] = 8;
-        state().answers.antwoorden_B2[size_t(s)] = 5;
-    }
-    frame->toolbar1().setVisible(10, true);
-    frame->toolbar1().click(QStringLiteral("verslag_scherm"));
-    auto* editor = frame->host().find<Verslag_handplan>(QStringLiteral("Verslag_handplan"));
+    fixture::evenScores();
+    Verslag_handplan* editor = fixture::openReportEditor(*frame);
     if (editor)
         editor->richTextBox()->insertPlainText(QStringLiteral("Een eigen zin van de opvoeder. "));
     return editor;

@@ -107,12 +107,7 @@ void TestVerslagEditor::initTestCase()
 void TestVerslagEditor::init()
 {
     state() = AppState{};
-    state().statusvlaggen[flag::scores_in_geheugen] = 1;
-    for (int s = 1; s <= 8; ++s) {
-        state().scores.scores_A[size_t(s)] = 8;
-        state().scores.scores_B[size_t(s)] = 8;
-        state().answers.antwoorden_B2[size_t(s)] = 5;
-    }
+    fixture::evenScores();
     setUserFilesFolder(dir.path());
     fix.start();
     editor = open();

@@ -125,13 +125,9 @@ qsizetype bidiSafeCut(QStringView text, qsizetype cut)
     return text.size();
 }
 
-struct KeptLayers {
-    QCache<QString, QImage> layers{keptLayerBudget};
-};
-
-KeptLayers& keptLayers()
+QCache<QString, QImage>& keptLayers()
 {
-    thread_local KeptLayers kept;
+    thread_local QCache<QString, QImage> kept(keptLayerBudget);
     return kept;
 }
 
@@ -139,8 +135,7 @@ KeptLayers& keptLayers()
 
 qsizetype keptTextLayerBytes()
 {
-    const QCache<QString, QImage>& c = keptLayers().layers;
-    return c.totalCost();
+    return keptLayers().totalCost();
 }
 
 PrintItem Num(long long value)
@@ -712,7 +707,7 @@ QImage PainterSurface::crispText(const QString& text, const QFont& font, const Q
                         QChar(0) + QString::number(m_device->logicalDpiX()) + QChar(0) +
                         QString::number(m_device->logicalDpiY()) + QChar(0) + QString::number(skip) + QChar(0) +
                         QString::number(width);
-    QCache<QString, QImage>& kept = keptLayers().layers;
+    QCache<QString, QImage>& kept = keptLayers();
     if (const QImage* found = kept.object(key))
         return *found;
     QImage layer(width, int(std::ceil(metrics.height())) + 3, QImage::Format_ARGB32);
