@@ -126,6 +126,39 @@ QStringList doubledWords(const QString& text)
     return out;
 }
 
+// The group's answer blocks of section B: one block under every described
+// dimension whose group code falls in its band, so one report may hold a
+// block three times; each has to stay a brief reminder.
+const QList<QList<int>> kAnswerBlocks = {{421, 422, 423, 424, 425}, {427, 428, 429}, {431, 432, 433}};
+
+int wordCount(const QString& text)
+{
+    int words = 0;
+    bool inWord = false;
+    for (QChar c : text) {
+        words += !inWord && !c.isSpace();
+        inWord = !c.isSpace();
+    }
+    return words;
+}
+
+// Lines of some length that a report says more than once (the answer
+// blocks, which repeat by design, left aside).
+QStringList repeatedLines(const QString& text, const QSet<QString>& byDesign)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (wordCount(line) < 3 || byDesign.contains(line))
+            continue;
+        if (seen.contains(line))
+            out << line;
+        seen.insert(line);
+    }
+    return out;
+}
+
 // A row of the rules database as the reader sees it.
 QString plainRow(const QString& fragment)
 {
@@ -181,7 +214,7 @@ private slots:
     void reportReadsAsOne_data();
     void reportReadsAsOne();
     void everyRowSpeaksOfTheEducator();
-    void generalStepsOncePerReport();
+    void generalStepsAndLinesOncePerReport();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -369,6 +402,14 @@ void TestVerslag::reportReadsAsOne_data()
     QTest::newRow("ties, the same answer rows three times")
         << Child{{12, 12, 12, 12, 0, 0, 0, 0}, SlotValues(8, 0), {12, 12, 12, 12, 6, 6, 6, 6}, five}
         << QList<int>{288, 289, 300, 301, 247, 248, 373, 387, 427};
+    // Every A score low; in B three dimensions that the group hardly meets
+    // in the way they invite (withdrawing among them), and one low score.
+    QTest::newRow("A all low, three B dimensions in the band of hardly")
+        << Child{SlotValues(8, 2), one, {8, 8, 8, 8, 14, 14, 14, 4}, {5, 5, 5, 5, 9, 8, 9, 5}}
+        << QList<int>{1, 2, 518, 361, 377, 399, 421, 425, 515, 444, 454, 460};
+    // Two B dimensions the group takes within normal bounds.
+    QTest::newRow("B answered within bounds twice")
+        << Child{mid, one, {12, 8, 8, 8, 8, 8, 12, 8}, {6, 5, 5, 5, 5, 5, 7, 5}} << QList<int>{351, 381, 431, 433, 487};
 }
 
 void TestVerslag::reportReadsAsOne()
@@ -393,6 +434,20 @@ void TestVerslag::reportReadsAsOne()
         QVERIFY2(occurrences(step.second, text) == 1, step.first);
     const QStringList doubled = doubledWords(text);
     QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QStringLiteral(", "))));
+
+    QSet<QString> byDesign;
+    for (const QList<int>& block : kAnswerBlocks) {
+        if (!body.contains(block.first()))
+            continue;
+        QString words;
+        for (int row : block) {
+            words += plain.value(row) + QLatin1Char(' ');
+            byDesign.insert(plain.value(row).trimmed());
+        }
+        QVERIFY2(wordCount(words) < 50, qPrintable(QStringLiteral("rows %1: %2 words").arg(block.first()).arg(wordCount(words))));
+    }
+    const QStringList repeated = repeatedLines(text, byDesign);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral(" | "))));
 }
 
 void TestVerslag::everyRowSpeaksOfTheEducator()
@@ -406,11 +461,16 @@ void TestVerslag::everyRowSpeaksOfTheEducator()
     }
 }
 
-void TestVerslag::generalStepsOncePerReport()
+void TestVerslag::generalStepsAndLinesOncePerReport()
 {
     // Every general step lives in rows that every report holds once,
-    // whichever sections and rows the scores choose.
+    // whichever sections and rows the scores choose; and no other line is
+    // said twice.
     const QHash<int, QString> plain = shippedRows();
+    QSet<QString> byDesign;
+    for (const QList<int>& block : kAnswerBlocks)
+        for (int row : block)
+            byDesign.insert(plain.value(row).trimmed());
     QRandomGenerator random(20);
     for (int run = 0; run < 3000; ++run) {
         ScoreSet scores;
@@ -429,6 +489,8 @@ void TestVerslag::generalStepsOncePerReport()
             text += plain.value(row) + QLatin1Char('\n');
         for (const auto& step : generalSteps())
             QVERIFY2(occurrences(step.second, text) == 1, qPrintable(QStringLiteral("%1 in run %2").arg(step.first).arg(run)));
+        const QStringList repeated = repeatedLines(text, byDesign);
+        QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(repeated.join(QStringLiteral(" | ")))));
     }
 }
 
