@@ -261,7 +261,7 @@ void TestDbgen::realRulesSource()
     QCOMPARE(rows.size(), 453);
 
     // Non-ASCII in the source is stored as \'hh.
-    QCOMPARE(rlv::dbgen::sevenBit(QStringLiteral("Zoë Łódź")), QStringLiteral("Zo\\'eb \\u321?\\'f3d\\u378?"));
+    QCOMPARE(rlv::report::rowTextSevenBit(QStringLiteral("Zoë Łódź")), QStringLiteral("Zo\\'eb \\u321?\\'f3d\\u378?"));
 
     // The built database holds exactly these rows, and the lookup reads them.
     QList<rlv::dbgen::RuleRow> built;

@@ -68,6 +68,17 @@ const char* const kHead =
     "\\par{\\ql \\B \\fs30 \\tab \\tab \\tab VERSLAG / HANDELINGSPLAN}"
     "\\par ________________________________________________________________\\par";
 
+// The body of the normal scores over the fixture rows, with what row 24
+// appends.
+QString body(const QString& row24)
+{
+    return QStringLiteral("\\par {\\cf1 Kop 23}") + row24
+        + QStringLiteral("\\par R39\\par R25\\par R1\\par R2"
+                         "\\par  \\par {\\cf1 Kop 41}\\par  \\par R515\\par R516\\par R438\\par R446\\par R447\\par R448"
+                         "\\par R521\\par R522\\par R523\\par R524\\par  \\par  \\par  \\par  \\par R526\\par R527"
+                         "\\par  \\par  \\par  \\par  \\par R529");
+}
+
 // The \par words of a document (not a "\par" that an escaped backslash
 // makes text).
 int countPar(const QString& rtf)
@@ -103,8 +114,8 @@ class TestReportText : public QObject {
 private slots:
     void zoekenTekstTussen_data();
     void zoekenTekstTussen();
-    void toevoegenRegel_data();
-    void toevoegenRegel();
+    void userRowsInTheReport_data();
+    void userRowsInTheReport();
     void frameWithoutScores();
     void frameWithBody();
     void clientFieldsShowAsTyped_data();
@@ -143,45 +154,72 @@ void TestReportText::zoekenTekstTussen()
     QCOMPARE(foundPosition, position);
 }
 
-void TestReportText::toevoegenRegel_data()
+void TestReportText::userRowsInTheReport_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("appended");
     QTest::addColumn<QStringList>("headings");
-    // Rows the database maker would refuse are refused when read too; the
-    // lookup itself still takes them as they are.
-    QTest::addColumn<bool>("readable");
-    QTest::newRow("# with more") << "#rest {\\cf1 Kop}" << "\\par  " << QStringList{} << true;
-    QTest::newRow("trailing blanks go, leading stay") << "  tekst   " << "\\par   tekst" << QStringList{} << true;
-    QTest::newRow("only blanks are trimmed") << "tekst\t " << "\\par tekst\t" << QStringList{} << false;
+    QTest::addColumn<QString>("shown"); // the row's paragraph as the report reads back
+    QTest::newRow("# with more") << "#rest {\\cf1 Kop}" << "\\par  " << QStringList{} << " ";
+    QTest::newRow("trailing blanks go, leading stay") << "  tekst   " << "\\par   tekst" << QStringList{} << "  tekst";
+    QTest::newRow("a tab, and blanks after it") << "tekst\t " << "\\par tekst\t" << QStringList{} << "tekst\t";
+    QTest::newRow("ends in a carriage return") << "tekst\r" << "\\par tekst\r" << QStringList{} << "tekst";
     QTest::newRow("heading lower-cased with its blank")
-        << "Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << "\\par Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << QStringList{" leiden"} << true;
-    QTest::newRow("no close") << "{\\cf1 open" << "\\par {\\cf1 open" << QStringList{} << false;
-    QTest::newRow("capital marker") << "{\\CF1 Groot}" << "\\par {\\CF1 Groot}" << QStringList{} << false;
-    QTest::newRow("one character") << "x" << "\\par x" << QStringList{} << true;
-    QTest::newRow("ends after the marker") << "abc{\\cf1" << "\\par abc{\\cf1" << QStringList{} << false;
+        << "Over {\\cf1 Leiden} en {\\cf1 Zorgen}" << "\\par Over {\\cf1 Leiden} en {\\cf1 Zorgen}"
+        << QStringList{" leiden"} << "Over Leiden en Zorgen";
+    QTest::newRow("capital marker") << "{\\CF1 Groot}" << "\\par {\\CF1 Groot}" << QStringList{} << "Groot";
+    QTest::newRow("one character") << "x" << "\\par x" << QStringList{} << "x";
+    QTest::newRow("formatting outside a group, a font, an unknown word")
+        << "\\b vet {\\f1 a}\\xyz b" << "\\par \\b vet {\\f1 a}\\xyz b" << QStringList{} << "vet αb";
+    // Braces that do not balance stay inside the row; the heading list
+    // follows the row as written.
+    QTest::newRow("heading left open") << "ROW 28 {\\cf1 open" << "\\par ROW 28 {\\cf1 open}" << QStringList{}
+                                       << "ROW 28 open";
+    QTest::newRow("ends after the marker") << "abc{\\cf1" << "\\par abc{\\cf1}" << QStringList{} << "abc";
+    QTest::newRow("stray close") << "R}24 {\\cf1 Kop}}" << "\\par R24 {\\cf1 Kop}" << QStringList{" kop"} << "R24 Kop";
+    QTest::newRow("escaped braces are text") << "\\}{\\b \\{" << "\\par \\}{\\b \\{}" << QStringList{} << "}{";
+    QTest::newRow("open group ends in a backslash") << "{\\b vet\\" << "\\par {\\b vet}" << QStringList{} << "vet";
+    QTest::newRow("binary data past the row") << "{\\bin99 ab" << "\\par {\\bin2 ab}" << QStringList{} << "";
+    // Characters outside ASCII, typed as such.
+    QTest::newRow("typed letters") << "Café {\\cf1 Één}" << "\\par Caf\\'e9 {\\cf1 \\'c9\\'e9n}" << QStringList{" één"}
+                                   << "Café Één";
+    QTest::newRow("beyond Windows-1252") << "Łucja 名 😀" << "\\par \\u321?ucja \\u21517? \\u-10179?\\u-8704?"
+                                         << QStringList{} << "Łucja 名 😀";
+    QTest::newRow("backslash before a letter") << "a\\é" << "\\par a\\\\\\'e9" << QStringList{} << "a\\é";
 }
 
-void TestReportText::toevoegenRegel()
+void TestReportText::userRowsInTheReport()
 {
     QFETCH(QString, stored);
     QFETCH(QString, appended);
     QFETCH(QStringList, headings);
-    QFETCH(bool, readable);
+    QFETCH(QString, shown);
+    // Row 24 as a user changed it in a database tool.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rlv_data.mdb"));
-    QVERIFY(fixture::makeRulesDatabase(path, {{7, QStringLiteral("anders")}, {25, stored}, {26, QStringLiteral("na")}}));
-    const RuleTexts texts = readRuleTexts(path, {25});
-    QCOMPARE(texts.ok(), readable);
-    if (!readable) {
-        QVERIFY2(texts.problem.contains(QLatin1String("regel 25 is beschadigd")), qPrintable(texts.problem));
-        QVERIFY(texts.texts.isEmpty());
-    }
-    QString werktekst = QStringLiteral("begin");
-    QStringList list{QStringLiteral(" al")};
-    toevoegen_regel(readable ? texts.texts.value(25) : stored, &werktekst, &list);
-    QCOMPARE(werktekst, QStringLiteral("begin") + appended);
-    QCOMPARE(list, QStringList{QStringLiteral(" al")} + headings);
+    fixture::RuleRows rows = fixture::numberedRules();
+    for (auto& r : rows)
+        if (r.first.toInt() == 24)
+            r.second = stored;
+    QVERIFY(fixture::makeRulesDatabase(path, rows));
+    ScoreSet scores;
+    AnswerSet answers;
+    normalScores(&scores, &answers);
+    const ComposedReport r = composeReport(anna(), scores, answers, true, path);
+    QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+    QCOMPARE(r.rtf, QString::fromLatin1(kHead) + body(appended) + QStringLiteral("\\par{}\\par}"));
+    QCOMPARE(r.headings, QStringList{QStringLiteral(" kop 23")} + headings + QStringList{QStringLiteral(" kop 41")});
+
+    for (QChar c : r.rtf)
+        QVERIFY(c.unicode() < 0x80);
+    QTextDocument doc;
+    QVERIFY(platform::readRtf(r.rtf.toLatin1(), &doc));
+    QCOMPARE(doc.blockCount(), countPar(r.rtf));
+    QCOMPARE(blockStarting(doc, QStringLiteral("Kop 23")).next().text(), shown);
+    // The rows after it are there, outside its groups.
+    const QTextBlock last = doc.lastBlock().previous();
+    QCOMPARE(last.text(), QStringLiteral("R529"));
+    QCOMPARE(last.begin().fragment().charFormat().foreground().color(), QColor(Qt::black));
 }
 
 void TestReportText::frameWithoutScores()
@@ -197,12 +235,7 @@ void TestReportText::frameWithBody()
     const FixtureReport fixture;
     const ComposedReport& r = fixture.report;
     QVERIFY2(!r.rtf.isEmpty() && r.problem.isEmpty(), qPrintable(r.problem));
-    const QString body = QStringLiteral(
-        "\\par {\\cf1 Kop 23}\\par R24\\par R39\\par R25\\par R1\\par R2"
-        "\\par  \\par {\\cf1 Kop 41}\\par  \\par R515\\par R516\\par R438\\par R446\\par R447\\par R448"
-        "\\par R521\\par R522\\par R523\\par R524\\par  \\par  \\par  \\par  \\par R526\\par R527"
-        "\\par  \\par  \\par  \\par  \\par R529");
-    QCOMPARE(r.rtf, QString::fromLatin1(kHead) + body + QStringLiteral("\\par{}\\par}"));
+    QCOMPARE(r.rtf, QString::fromLatin1(kHead) + body(QStringLiteral("\\par R24")) + QStringLiteral("\\par{}\\par}"));
     QCOMPARE(r.headings, (QStringList{QStringLiteral(" kop 23"), QStringLiteral(" kop 41")}));
     QCOMPARE(r.teller.value_or(-1), 1);
 }
@@ -241,8 +274,6 @@ void TestReportText::unreadableRulesGiveTheFrameOnly_data()
     QTest::newRow("a row missing") << 2 << "regel 25 ontbreekt";
     QTest::newRow("rows empty or null") << 3 << "de regels 24, 25 zijn leeg";
     QTest::newRow("no database") << 4 << "rlv_data_regels";
-    QTest::newRow("a group left open") << 5 << "regel 24 is beschadigd (1 groep(en) niet gesloten";
-    QTest::newRow("a group closed twice") << 6 << "regel 24 is beschadigd (sluit een groep";
 }
 
 void TestReportText::unreadableRulesGiveTheFrameOnly()
@@ -259,10 +290,6 @@ void TestReportText::unreadableRulesGiveTheFrameOnly()
             r.second = QVariant();
         if (kind == 3 && r.first.toInt() == 25)
             r.second = QStringLiteral("   ");
-        if (kind == 5 && r.first.toInt() == 24)
-            r.second = QStringLiteral("R24 {\\b vet");
-        if (kind == 6 && r.first.toInt() == 24)
-            r.second = QStringLiteral("R24}}{\\cf1 ander}");
     }
     if (kind == 1)
         QVERIFY(fixture::makeRulesDatabase(path, {}, QStringLiteral("CREATE TABLE andere (nr INTEGER PRIMARY KEY, t TEXT)")));

@@ -89,7 +89,68 @@ void toevoegen_regel(const QString& rowText, QString* werktekst, QStringList* he
     zoeken_tekst_tussen(text, QStringLiteral("{\\cf1"), QStringLiteral("}"), &heading, &position);
     if (!heading.isEmpty())
         headings->append(heading.toLower());
-    *werktekst += QStringLiteral("\\par ") + text;
+    *werktekst += QStringLiteral("\\par ") + rowTextContained(rowTextSevenBit(text));
+}
+
+QString rowTextSevenBit(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x80) {
+            out += rtfEscaped(QString(c));
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size() && text.at(i + 1).unicode() < 0x80) {
+            out += c; // a control word or symbol, or an escaped backslash
+            out += text.at(++i);
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            out += QStringLiteral("\\\\");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString rowTextContained(const QString& text)
+{
+    const QByteArray in = text.toLatin1();
+    platform::RtfTokenizer tokens(in);
+    QByteArray out;
+    out.reserve(in.size() + 4);
+    qsizetype copied = 0; // bytes of in already in out (or dropped)
+    int depth = 0;
+    for (;;) {
+        qsizetype start = tokens.position();
+        while (start < in.size() && (in[start] == '\r' || in[start] == '\n'))
+            ++start;
+        const platform::RtfToken t = tokens.next();
+        if (t.kind == platform::RtfToken::End) {
+            // A lone backslash at the end would turn the first closing
+            // brace into text.
+            const qsizetype end = depth > 0 && start < in.size() && in[start] == '\\' ? start : in.size();
+            out += in.sliced(copied, end - copied);
+            break;
+        }
+        if (t.kind == platform::RtfToken::GroupOpen) {
+            ++depth;
+        } else if (t.kind == platform::RtfToken::GroupClose && depth > 0) {
+            --depth;
+        } else if (t.kind == platform::RtfToken::GroupClose) {
+            out += in.sliced(copied, start - copied);
+            copied = tokens.position(); // closes no group of the row
+        } else if (t.kind == platform::RtfToken::Word && t.word == "bin" && t.hasParameter) {
+            const qint64 left = in.size() - tokens.position();
+            if (t.parameter > left) {
+                out += in.sliced(copied, start - copied);
+                out += "\\bin" + QByteArray::number(left) + ' ';
+                copied = tokens.position();
+            }
+            tokens.skipBytes(t.parameter);
+        }
+    }
+    out += QByteArray(depth, '}');
+    return QString::fromLatin1(out);
 }
 
 QStringList rowTextProblems(const QString& fragment)
@@ -171,8 +232,6 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
     }
     QList<int> missing;
     QList<int> empty;
-    QList<int> damaged;
-    QString damage; // what is wrong with the first damaged row
     const QSet<int> wanted(rows.cbegin(), rows.cend());
     for (int row : wanted) {
         QList<QVariant> fields;
@@ -188,17 +247,10 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
             continue;
         }
         const QString text = fields.at(0).isNull() ? QString() : fields.at(0).toString();
-        const QString shown = withoutTrailingBlanks(text);
-        if (shown.isEmpty())
+        if (withoutTrailingBlanks(text).isEmpty())
             empty << row;
-        else if (const QStringList problems = shown.startsWith(QLatin1Char('#')) ? QStringList() : rowTextProblems(shown);
-                 !problems.isEmpty()) {
-            damaged << row; // it would spoil the rest of the report
-            if (damage.isEmpty())
-                damage = problems.first();
-        } else {
+        else
             result.texts.insert(row, text);
-        }
     }
     QStringList faults;
     if (missing.size() == 1)
@@ -209,10 +261,6 @@ RuleTexts readRuleTexts(const QString& databasePath, const QList<int>& rows)
         faults << QStringLiteral("regel %1 is leeg").arg(empty.first());
     else if (!empty.isEmpty())
         faults << QStringLiteral("de regels %1 zijn leeg").arg(rowList(empty));
-    if (damaged.size() == 1)
-        faults << QStringLiteral("regel %1 is beschadigd (%2)").arg(damaged.first()).arg(damage);
-    else if (!damaged.isEmpty())
-        faults << QStringLiteral("de regels %1 zijn beschadigd").arg(rowList(damaged));
     if (!faults.isEmpty()) {
         result.problem = unreadable(QStringLiteral("in het bestand met de teksten (%1) %2.")
                                         .arg(file, faults.join(QStringLiteral(" en "))));

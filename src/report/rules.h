@@ -30,22 +30,37 @@ void zoeken_tekst_tussen(const QString& text, const QString& open, const QString
 
 // toevoegen_regel on a row text already read: trailing blanks (U+0020)
 // removed, a "#" text made one blank, the heading added lower-cased to
-// headings, and "\par " and the text appended to werktekst.
+// headings, and "\par " and the text appended to werktekst, 7-bit
+// (rowTextSevenBit) and kept inside its paragraph (rowTextContained).
 void toevoegen_regel(const QString& rowText, QString* werktekst, QStringList* headings);
 
-// What is wrong with a row's text (7-bit rich text) for the report: braces
-// that do not balance, characters outside 7-bit ASCII or control
-// characters, control words the reader does not know or that belong to the
-// document rather than a row (paragraphs, tables, fonts but \f0),
-// formatting outside a group of the row, or nothing that shows. Empty when
-// the row is fine. The database maker refuses such rows, and the report
-// treats a row that fails as one it cannot read.
+// A row's rich text with every character outside ASCII written as \'hh
+// (Windows-1252, the document's code page) or \uN?, so that it reads back
+// as itself. A backslash right before such a character starts no control
+// word and is written as "\\".
+QString rowTextSevenBit(const QString& text);
+
+// A 7-bit row text that can neither end the document nor take the rows
+// after it into one of its groups: a "}" that closes no group of the row is
+// dropped, a group the row leaves open is closed at its end, and binary
+// data (\binN) that would run on past the row ends with it. A backslash
+// that ends a row with open groups is dropped, since it would make the
+// first closing brace text. Braces count as the program's reader sees them.
+QString rowTextContained(const QString& text);
+
+// What is wrong with a row's text (7-bit rich text) for the program's own
+// rules: braces that do not balance, characters outside 7-bit ASCII or
+// control characters, control words the reader does not know or that
+// belong to the document rather than a row (paragraphs, tables, fonts but
+// \f0), formatting outside a group of the row, or nothing that shows.
+// Empty when the row is fine. The database maker refuses such rows; the
+// report takes a user's rows as they are (toevoegen_regel).
 QStringList rowTextProblems(const QString& text);
 
 // The texts of some rows, read over one read-only connection. Either every
-// row asked for is there with a non-empty text that passes
-// rowTextProblems (or begins with "#"), or problem says, in Dutch,
-// what is missing and texts is empty: never another row's text.
+// row asked for is there with a non-empty text (any rich text: the lookup
+// keeps it inside its paragraph), or problem says, in Dutch, what is
+// missing and texts is empty: never another row's text.
 struct RuleTexts {
     QHash<int, QString> texts;
     QString problem;

@@ -1,7 +1,10 @@
 // A score file a user brings, read, scored and composed into the report,
 // and the composed document read back by the rich text reader: no input
-// may crash, hang or make the report ask for a row the database lacks.
+// may crash, hang or make the report ask for a row the database lacks, and
+// a row of any text (here the "filled in by" field) can neither end the
+// document nor leave a group open.
 #include "platform/rtfreader.h"
+#include "platform/rtftokens.h"
 #include "report/composition.h"
 #include "report/rules.h"
 #include "scores/scorefile.h"
@@ -57,12 +60,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row : body.rows) {
         if (!std::binary_search(readable.begin(), readable.end(), row))
             std::abort(); // a row the database does not hold
-        rlv::report::toevoegen_regel(QStringLiteral("{\\cf1 Kop %1} en {\\b tekst}").arg(row), &rtf, &headings);
+        // The first row as a user may have typed it in a database tool.
+        rlv::report::toevoegen_regel(row == body.rows.first() ? client.ingevuld_door
+                                                              : QStringLiteral("{\\cf1 Kop %1} en {\\b tekst}").arg(row),
+                                     &rtf, &headings);
     }
     rtf += rlv::report::documentEndAfterBody();
     for (QChar c : rtf)
         if (c.unicode() >= 0x80)
             std::abort(); // the document is 7-bit
+    {
+        // No row ends the document or leaves a group open: the document's
+        // own group closes with its very last brace.
+        const QByteArray bytes = rtf.toLatin1();
+        rlv::platform::RtfTokenizer tokens(bytes);
+        int depth = 0;
+        bool closed = false;
+        for (rlv::platform::RtfToken t = tokens.next(); t.kind != rlv::platform::RtfToken::End; t = tokens.next()) {
+            if (closed)
+                std::abort();
+            if (t.kind == rlv::platform::RtfToken::GroupOpen)
+                ++depth;
+            else if (t.kind == rlv::platform::RtfToken::GroupClose)
+                closed = --depth == 0;
+            else if (t.kind == rlv::platform::RtfToken::Word && t.word == "bin" && t.hasParameter)
+                tokens.skipBytes(t.parameter);
+        }
+        if (!closed)
+            std::abort();
+    }
 
     QTextDocument doc;
     if (!rlv::platform::readRtf(rtf.toLatin1(), &doc))

@@ -13,14 +13,6 @@
 
 namespace rlv::dbgen {
 
-QString sevenBit(const QString& text)
-{
-    QString out;
-    for (QChar c : text)
-        out += c.unicode() < 0x80 ? QString(c) : report::rtfEscaped(QString(c));
-    return out;
-}
-
 QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
 {
     errors->clear();
@@ -76,7 +68,7 @@ QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
                 rows.append({number, body});
             continue;
         }
-        const QString stored = sevenBit(body);
+        const QString stored = report::rowTextSevenBit(body);
         const QStringList problems = report::rowTextProblems(stored);
         for (const QString& p : problems)
             error(line, QStringLiteral("rij %1 %2").arg(number).arg(p));

@@ -25,9 +25,6 @@ struct RuleRow {
 // any fault returns no rows and one message per fault ("regel 12: ...").
 QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors);
 
-// The text as stored: non-ASCII characters as \'hh or \uN?.
-QString sevenBit(const QString& text);
-
 // Writes the rows into a new SQLite database at path (which must not
 // exist): table "rlv_data_regels" with field 0 the integer primary key and
 // field 1 the text.
