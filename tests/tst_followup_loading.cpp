@@ -33,13 +33,13 @@ namespace {
 
 const QString ATTENTIE = QStringLiteral("ATTENTIE");
 
-ScoreFileRecord record(const QString& naam, float a1, float b1)
+ScoreFileRecord record(const QString& naam, float a1, float b1, const QString& leeftijd = QStringLiteral("4"))
 {
     ScoreFileRecord r;
     r.versieregel = tagLine();
     r.naam = naam;
     r.geslacht = QStringLiteral("v");
-    r.leeftijd = QStringLiteral("4");
+    r.leeftijd = leeftijd;
     r.ingevuld_door = QStringLiteral("juf ") + naam;
     r.invuldatum = QStringLiteral("05 mrt 2004");
     for (int i = 1; i <= 16; ++i) {
@@ -152,6 +152,8 @@ private slots:
     void loaderTable();
     void loaderBorrowsTheAnswerBuffer();
     void loaderEmptyList();
+    void otherChildOnLoading_data();
+    void otherChildOnLoading();
     void setUp();
     void errorTable_data();
     void errorTable();
@@ -186,13 +188,14 @@ void TestFollowUpLoading::init()
     dir = std::make_unique<QTemporaryDir>();
     setUserFilesFolder(dir->path());
     // Files named so that they sort in this order in File1.
+    // One child's files, at four ages.
     writeRecord(file("a.rlb"), record(QStringLiteral("Anna Bos"), 1, 3));
-    writeRecord(file("b.rlb"), record(QStringLiteral("Bram Bos"), 2, 4));
-    ScoreFileRecord halves = record(QStringLiteral("Cas Bos"), 2, 2);
+    writeRecord(file("b.rlb"), record(QStringLiteral("Anna Bos"), 2, 4, QStringLiteral("5")));
+    ScoreFileRecord halves = record(QStringLiteral("Anna Bos"), 2, 2, QStringLiteral("6"));
     halves.antwoorden_A1[1] = 1.5f; // winnen: 1 and 5, 3.5 rounds to the even 4
     halves.antwoorden_B1[1] = 0.5f; // 2.5 rounds to 2
     writeRecord(file("c.rlb"), halves);
-    writeRecord(file("d.RLB"), record(QStringLiteral("Dirk Bos"), 0, 1));
+    writeRecord(file("d.RLB"), record(QStringLiteral("Anna Bos"), 0, 1, QStringLiteral("7")));
     writeBytes(file("geen.rlb"), "\"RLV versie 2\"\r\n\"Eva\"\r\n");
     writeBytes(file("klein.rlb"), "\"rlv versie 3/brumini\"\r\n");
     QDir(dir->path()).mkdir(QStringLiteral("map.rlb")); // a folder is not a file
@@ -280,6 +283,70 @@ void TestFollowUpLoading::loaderEmptyList()
     QCOMPARE(seam->messages[0].title, ATTENTIE);
     QCOMPARE(seam->messages[0].style, int(vbOKOnly + vbExclamation));
     QCOMPARE(QDir::currentPath(), QDir(programFolder()).canonicalPath());
+    QCOMPARE(state().statusvlaggen[flag::volgscores_geladen], Integer(0));
+}
+
+void TestFollowUpLoading::otherChildOnLoading_data()
+{
+    QTest::addColumn<QStringList>("names"); // the child's name in each chosen file
+    QTest::addColumn<int>("answer");        // to the question, when it is asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("shown"); // the wheels open
+    QTest::newRow("one child, blanks and case aside") << QStringList{"Anna Bos", " anna bos ", "ANNA BOS"} << 0 << false << true;
+    QTest::newRow("accented letters in either case") << QStringList{"Zoë Öztürk", "ZOË ÖZTÜRK"} << 0 << false << true;
+    QTest::newRow("an empty name is no other child") << QStringList{"Anna Bos", "", "  "} << 0 << false << true;
+    QTest::newRow("another child: Nee") << QStringList{"Anna Bos", "Bram Bos"} << int(vbNo) << true << false;
+    QTest::newRow("another child: Ja shows them") << QStringList{"Anna Bos", "anna bos", "Bram Bos"} << int(vbYes) << true
+                                                  << true;
+    QTest::newRow("first name empty, then two children") << QStringList{"", "Anna Bos", "Bram Bos"} << int(vbNo) << true
+                                                         << false;
+}
+
+void TestFollowUpLoading::otherChildOnLoading()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, shown);
+    QTemporaryDir files;
+    QStringList paths;
+    for (int i = 0; i < names.size(); ++i) {
+        paths << files.filePath(QStringLiteral("meting%1.rlb").arg(i + 1));
+        writeRecord(paths.last(), record(names[i], 2, 2, QString::number(4 + i)));
+    }
+    Volgladen* v = testing::openSelectionScreen(frame, files.path());
+    QVERIFY(v);
+    for (int i = 0; i < names.size(); ++i) {
+        v->file1()->setCurrentRow(i);
+        v->command3()->click();
+    }
+    QCOMPARE(v->chosenFiles(), paths);
+    seam->messageAnswers.push_back(answer);
+    v->toolbar().click(QStringLiteral("volgladen_A_wielen"));
+    flush();
+    QCOMPARE(seam->messages.size(), asked ? 1 : 0);
+    if (asked) {
+        QString text = QStringLiteral("De gekozen score-bestanden zijn niet allemaal van hetzelfde kind:\r\n\r\n");
+        for (int i = 0; i < names.size(); ++i)
+            text += QStringLiteral("%1. meting%1.rlb: %2\r\n")
+                        .arg(i + 1)
+                        .arg(names[i].isEmpty() ? QStringLiteral("(geen naam)") : names[i]);
+        QCOMPARE(seam->messages[0].text, text + QStringLiteral("\r\nToch samen tonen?"));
+        QCOMPARE(seam->messages[0].title, ATTENTIE);
+        QCOMPARE(seam->messages[0].style, int(vbYesNo + vbExclamation + vbDefaultButton2));
+    }
+    QCOMPARE(frame->host().isLoaded(QStringLiteral("volgwielen")), shown);
+    if (shown) {
+        for (int m = 1; m <= names.size(); ++m)
+            QCOMPARE(followUpStore().volg_namen[m], names[m - 1]);
+        return;
+    }
+    // Back on the selection screen with its list as it was, nothing loaded.
+    QCOMPARE(frame->host().active(), v);
+    QVERIFY(v->frame1()->isVisible());
+    QCOMPARE(v->chosenFiles(), paths);
+    for (int m = 1; m <= 8; ++m)
+        compareCleared(m);
     QCOMPARE(state().statusvlaggen[flag::volgscores_geladen], Integer(0));
 }
 
@@ -412,7 +479,7 @@ void TestFollowUpLoading::errorTable()
     QCOMPARE(QDir::currentPath(), QDir(programFolder()).canonicalPath());
     QCOMPARE(state().statusvlaggen[flag::volgscores_geladen], Integer(loads ? 1 : 0));
     if (loads) {
-        QCOMPARE(followUpStore().volg_namen[1], QStringLiteral("Bram Bos"));
+        QCOMPARE(followUpStore().volg_leeftijden[1], QStringLiteral("5"));
         compareCleared(2);
     }
 }
@@ -620,7 +687,7 @@ void TestFollowUpLoading::entriesKeepTheirFolder()
     QCOMPARE(v->chosenFiles(), QStringList({file("a.rlb"), file("b.rlb")}));
     QCOMPARE(int(v->laden()), int(LoadResult::Loaded));
     QCOMPARE(followUpStore().volg_namen[1], QStringLiteral("Anna Bos"));
-    QCOMPARE(followUpStore().volg_namen[2], QStringLiteral("Bram Bos"));
+    QCOMPARE(followUpStore().volg_leeftijden[2], QStringLiteral("5"));
 }
 
 void TestFollowUpLoading::throughTheMainWindow()
@@ -639,7 +706,7 @@ void TestFollowUpLoading::throughTheMainWindow()
     v->toolbar().click(QStringLiteral("volgladen_met"));
     QCOMPARE(state().screen.schakelaar, Integer(1));
     menuAction(v, QStringLiteral("menu_volg_laden_B"))->trigger();
-    QCOMPARE(followUpStore().volg_namen[2], QStringLiteral("Cas Bos"));
+    QCOMPARE(followUpStore().volg_leeftijden[2], QStringLiteral("6"));
     QCOMPARE(state().statusvlaggen[flag::volgscores_geladen], Integer(1));
     v->toolbar().click(QStringLiteral("volgladen_met"));
     state().screen.schakelaar = 1;

@@ -90,7 +90,7 @@ void writeRecord(const QString& path, int m)
 {
     ScoreFileRecord r;
     r.versieregel = tagLine();
-    r.naam = QStringLiteral("Kind %1").arg(m);
+    r.naam = QStringLiteral("Kind"); // one child, measured at several ages
     r.leeftijd = QString::number(3 + m);
     r.invuldatum = QStringLiteral("0%1 mrt 2004").arg(m);
     r.ingevuld_door = QStringLiteral("juf Els");
@@ -611,7 +611,7 @@ void TestFollowUpScreens::backToLoading()
         QCOMPARE(state().statusvlaggen[flag::volgscores_geladen], Integer(0));
         // The next view loads again from the list.
         loading->toolbar().click(QStringLiteral("volgladen_A_wielen"));
-        QCOMPARE(followUpStore().volg_namen[3], QStringLiteral("Kind 3"));
+        QCOMPARE(followUpStore().volg_leeftijden[3], QStringLiteral("6"));
         frame.reset();
         flush();
     }

@@ -1,5 +1,6 @@
 // The report editor's commands: menus and toolbar, format state, keys,
-// report files and closing.
+// report files and closing; the questions before the report's or a
+// questionnaire's work goes.
 #include "platform/basics.h"
 #include "platform/longlines.h"
 #include "platform/programfolder.h"
@@ -7,6 +8,8 @@
 #include "platform/scriptedui.h"
 #include "platform/userfolders.h"
 #include "picture_fixture.h"
+#include "questionnaires/typ_in.h"
+#include "questionnaires/vragenlijst_a1.h"
 #include "report_screen_fixture.h"
 #include "report/composition.h"
 #include "report/verslag_handplan.h"
@@ -25,6 +28,7 @@
 #include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace rlv;
@@ -78,8 +82,8 @@ private slots:
     void closingAsksWhenChanged_data();
     void closingAsksWhenChanged();
     void clipboardIsPlainText();
-    void frameCloseAsksAboutTheReport_data();
-    void frameCloseAsksAboutTheReport();
+    void askedBeforeWorkGoes_data();
+    void askedBeforeWorkGoes();
     void picturesOpenedSavedAndPasted();
     void openingHandsTheBoxAWholeDocument();
     void textAndNewStartInTheEditorsFormat_data();
@@ -91,6 +95,9 @@ private slots:
 
 private:
     Verslag_handplan* open() { return fix.open(); }
+    // Leaves the report editor for a questionnaire screen that holds work
+    // as named; the screen's name (empty when it did not open).
+    QString holdWork(const QString& work);
     void typeText(const QString& text);
     fixture::ReportScreen fix;
     std::unique_ptr<ScriptedUi>& seam = fix.seam;
@@ -508,65 +515,180 @@ void TestVerslagEditor::closingAsksWhenChanged()
         QVERIFY(frame->toolbar1().isEnabled());
 }
 
-void TestVerslagEditor::frameCloseAsksAboutTheReport_data()
+void TestVerslagEditor::askedBeforeWorkGoes_data()
 {
-    QTest::addColumn<bool>("session"); // the desktop ends the session, rather than a close of the window
-    QTest::addColumn<bool>("change");
-    QTest::addColumn<int>("answer");
+    // How the work would go: the frame's close ("close": its close box and
+    // Alt+F4), the desktop ending the session ("session"), or the editor's
+    // Nieuw and Openen, which replace the text.
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("work"); // what holds work: the changed report, a questionnaire screen (holdWork), nothing
+    QTest::addColumn<int>("answer");   // to the first question
     QTest::addColumn<QString>("saveAs"); // the name chosen on Ja
-    QTest::addColumn<QString>("asked");  // the boxes shown: Report question, Error, Scores question
-    QTest::addColumn<bool>("closed");
+    // The boxes shown: Report question, Error, Scores question, the close
+    // question of a Questionnaire and of the Typing-in screen.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("goesOn"); // the program ends, the box is emptied, the file is opened
     const QString saved = QStringLiteral("bewaard.rtf");
     const QString failing = QStringLiteral("weg/bewaard.rtf");
-    QTest::newRow("unchanged: the scores only") << false << false << 0 << QString() << "S" << true;
-    QTest::newRow("Nee drops the change") << false << true << int(vbNo) << QString() << "RS" << true;
-    QTest::newRow("Annuleren keeps everything open") << false << true << int(vbCancel) << QString() << "R" << false;
-    QTest::newRow("Ja saves, then closes") << false << true << int(vbYes) << saved << "RS" << true;
-    QTest::newRow("Ja, the save fails: stays open") << false << true << int(vbYes) << failing << "RE" << false;
-    QTest::newRow("Ja, the dialog cancelled: stays open") << false << true << int(vbYes) << QString() << "R" << false;
-    QTest::newRow("session end: Annuleren keeps it going") << true << true << int(vbCancel) << QString() << "R" << false;
-    QTest::newRow("session end: Ja saves, asked once") << true << true << int(vbYes) << saved << "RS" << true;
+    const QString report = QStringLiteral("report");
+    QTest::newRow("unchanged: the scores only") << "close" << "" << 0 << QString() << "S" << true;
+    QTest::newRow("Nee drops the change") << "close" << report << int(vbNo) << QString() << "RS" << true;
+    QTest::newRow("Annuleren keeps everything open") << "close" << report << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Ja saves, then closes") << "close" << report << int(vbYes) << saved << "RS" << true;
+    QTest::newRow("Ja, the save fails: stays open") << "close" << report << int(vbYes) << failing << "RE" << false;
+    QTest::newRow("Ja, the dialog cancelled: stays open") << "close" << report << int(vbYes) << QString() << "R" << false;
+    QTest::newRow("session end: Annuleren keeps it going") << "session" << report << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("session end: Ja saves, asked once") << "session" << report << int(vbYes) << saved << "RS" << true;
+
+    QTest::newRow("Nieuw, unchanged: no question") << "Nieuw" << "" << 0 << QString() << "" << true;
+    QTest::newRow("Nieuw, Nee empties the box") << "Nieuw" << report << int(vbNo) << QString() << "R" << true;
+    QTest::newRow("Nieuw, Annuleren keeps the text") << "Nieuw" << report << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Nieuw, Ja saves, then empties") << "Nieuw" << report << int(vbYes) << saved << "R" << true;
+    QTest::newRow("Nieuw, Ja, the save fails: kept") << "Nieuw" << report << int(vbYes) << failing << "RE" << false;
+    QTest::newRow("Openen, unchanged: no question") << "Openen" << "" << 0 << QString() << "" << true;
+    QTest::newRow("Openen, Nee opens") << "Openen" << report << int(vbNo) << QString() << "R" << true;
+    QTest::newRow("Openen, Annuleren: no file dialog") << "Openen" << report << int(vbCancel) << QString() << "R" << false;
+    QTest::newRow("Openen, Ja saves, then opens") << "Openen" << report << int(vbYes) << saved << "R" << true;
+    QTest::newRow("Openen, Ja, the dialog cancelled: kept") << "Openen" << report << int(vbYes) << QString() << "R" << false;
+
+    QTest::newRow("A1 answered: Nee keeps it open") << "close" << "A1" << int(vbNo) << QString() << "Q" << false;
+    QTest::newRow("A1 answered: Ja, then the scores") << "close" << "A1" << int(vbYes) << QString() << "QS" << true;
+    QTest::newRow("A1 before its first answer") << "close" << "A1 unanswered" << 0 << QString() << "S" << true;
+    QTest::newRow("B1 after A1 and A2: Nee") << "close" << "B1" << int(vbNo) << QString() << "Q" << false;
+    QTest::newRow("explanation before A2: Nee") << "close" << "Uitleg A2" << int(vbNo) << QString() << "Q" << false;
+    QTest::newRow("explanation before A1") << "close" << "Uitleg A1" << 0 << QString() << "S" << true;
+    QTest::newRow("B2, session end: Nee keeps it going") << "session" << "B2" << int(vbNo) << QString() << "Q" << false;
+    QTest::newRow("typing-in answered: Nee keeps it open") << "close" << "typ_in" << int(vbNo) << QString() << "T" << false;
+    QTest::newRow("typing-in, session end: Ja, then the scores") << "session" << "typ_in" << int(vbYes) << QString() << "TS" << true;
+    QTest::newRow("typing-in before its first answer") << "close" << "typ_in unanswered" << 0 << QString() << "S" << true;
 }
 
-void TestVerslagEditor::frameCloseAsksAboutTheReport()
+QString TestVerslagEditor::holdWork(const QString& work)
 {
-    QFETCH(bool, session);
-    QFETCH(bool, change);
+    // The screen on the road of the questionnaires, and whether one of its
+    // own answers is given there; every screen after the explanation of A1
+    // holds the answers given before it (statement 1 of A1: "+1").
+    struct Road {
+        const char* work;
+        const char* questionnaire;
+        const char* screen;
+    };
+    static const Road roads[] = {{"A1", "A1_vragenlijst", "Vragenlijst_A1"},
+                                 {"B1", "B1_vragenlijst", "Vragenlijst_A1"},
+                                 {"B2", "B2_vragenlijst", "Vragenlijst_B2"},
+                                 {"Uitleg A1", "A1_vragenlijst", "Uitleg"},
+                                 {"Uitleg A2", "A2_vragenlijst", "Uitleg"},
+                                 {"typ_in", "", "typ_in"}};
+    const bool unanswered = work.endsWith(QLatin1String(" unanswered"));
+    const QString name = unanswered ? work.chopped(11) : work;
+    const auto road = std::find_if(std::begin(roads), std::end(roads),
+                                   [&name](const Road& r) { return name == QLatin1String(r.work); });
+    if (road == std::end(roads))
+        return QString();
+    // The report editor is closed before the questionnaires start.
+    editor->sluiten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor = nullptr;
+    ScreenState& ss = state().screen;
+    ss.huidige_vragenlijst = QLatin1String(road->questionnaire);
+    ChildScreen* screen = frame->host().show(QLatin1String(road->screen));
+    if (!screen)
+        return QString();
+    if (ss.huidige_vragenlijst != QLatin1String("A1_vragenlijst") && name != QLatin1String("typ_in"))
+        state().answers.antwoorden_A1[1] = 3;
+    if (unanswered)
+        return screen->objectName();
+    if (auto* a1 = qobject_cast<VragenlijstA1*>(screen); a1 && name == QLatin1String("A1")) {
+        a1->selectEntry(3);
+        a1->verder();
+    } else if (auto* typIn = qobject_cast<TypIn*>(screen)) {
+        typIn->row(0).click(9); // "+1"
+    }
+    return screen->objectName();
+}
+
+void TestVerslagEditor::askedBeforeWorkGoes()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, work);
     QFETCH(int, answer);
     QFETCH(QString, saveAs);
     QFETCH(QString, asked);
-    QFETCH(bool, closed);
-    QFile::remove(dir.filePath(QStringLiteral("bewaard.rtf")));
+    QFETCH(bool, goesOn);
+    const QString bewaard = dir.filePath(QStringLiteral("bewaard.rtf"));
+    QFile::remove(bewaard);
+    const QString other = dir.filePath(QStringLiteral("ander.rtf"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi ander verslag\\par}");
+    file.close();
+    const bool report = work == QLatin1String("report");
+    const bool ending = via == QLatin1String("close") || via == QLatin1String("session");
     RichTextBox* box = editor->richTextBox();
-    if (change)
+    QString screen;
+    if (report) {
         box->insertPlainText(QStringLiteral("erbij "));
-    const QString text = box->text();
-    if (change)
+    } else if (!work.isEmpty()) {
+        screen = holdWork(work);
+        QVERIFY(!screen.isEmpty());
+        box = nullptr;
+    }
+    const QString text = box ? box->text() : QString();
+    const float firstAnswer = state().answers.antwoorden_A1[1];
+    if (answer != 0)
         seam->messageAnswers.push_back(answer);
     seam->messageAnswers.push_back(vbYes); // the scores were not saved: close all the same
     if (!saveAs.isEmpty())
         seam->fileAnswers.push_back(chosen(dir.filePath(saveAs)));
-    if (session) {
-        QCOMPARE(frame->sessionMayEnd(), closed);
+    if (via == QLatin1String("Openen") && !(answer == vbYes && saveAs.isEmpty()))
+        seam->fileAnswers.push_back(chosen(other));
+    if (via == QLatin1String("session")) {
+        QCOMPARE(frame->sessionMayEnd(), goesOn);
         QCoreApplication::processEvents(); // the program then ends by itself
-        QCOMPARE(!frame->isVisible(), closed);
+        QCOMPARE(!frame->isVisible(), goesOn);
+    } else if (via == QLatin1String("close")) {
+        QCOMPARE(frame->close(), goesOn); // as the close box and Alt+F4 do
     } else {
-        QCOMPARE(frame->close(), closed); // as the close box and Alt+F4 do
+        editor->item(via == QLatin1String("Nieuw") ? QStringLiteral("FileNew") : QStringLiteral("FileOpen"))->trigger();
     }
-    QCOMPARE(seam->endProgramCalls, closed ? 1 : 0);
+    QCOMPARE(seam->endProgramCalls, ending && goesOn ? 1 : 0);
     QString shown;
-    for (const MessageRequest& m : seam->messages)
-        shown += m.text == QLatin1String("Het verslag is gewijzigd. Wijzigingen bewaren?")   ? QLatin1Char('R')
-                 : m.text.startsWith(QLatin1String("Unkown error while opening file ")) ? QLatin1Char('E')
-                 : m.text.contains(QLatin1String("Verder met afsluiten programma?"))   ? QLatin1Char('S')
-                                                                                        : QLatin1Char('?');
+    for (const MessageRequest& m : seam->messages) {
+        const bool closeQuestion = m.text.startsWith(QLatin1String("Als je 'JA' kiest gaan alle ingevulde "));
+        if (closeQuestion) {
+            QCOMPARE(m.title, QStringLiteral("ATTENTIE"));
+            QCOMPARE(m.style, int(vbYesNo + vbExclamation + vbDefaultButton2));
+        }
+        shown += m.text == QLatin1String("Het verslag is gewijzigd. Wijzigingen bewaren?")       ? QLatin1Char('R')
+                 : m.text.startsWith(QLatin1String("Unkown error while opening file "))         ? QLatin1Char('E')
+                 : m.text.contains(QLatin1String("Verder met afsluiten programma?"))           ? QLatin1Char('S')
+                 : closeQuestion && m.text.endsWith(QLatin1String(" vragen verloren!"))        ? QLatin1Char('Q')
+                 : closeQuestion && m.text.endsWith(QLatin1String(" scores verloren!"))        ? QLatin1Char('T')
+                                                                                              : QLatin1Char('?');
+    }
     QCOMPARE(shown, asked);
-    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("bewaard.rtf"))), closed && answer == vbYes);
-    if (!closed) {
+    QCOMPARE(QFile::exists(bewaard), goesOn && report && answer == vbYes);
+    // The question comes before the file dialogs: a save on Ja, then the opening.
+    QString dialogs;
+    for (const FileDialogRequest& d : seam->fileDialogs)
+        dialogs += d.kind == FileDialogRequest::Save ? QLatin1Char('S') : QLatin1Char('O');
+    const bool opens = via == QLatin1String("Openen") && goesOn;
+    QCOMPARE(dialogs, QString(report && answer == vbYes ? QStringLiteral("S") : QString()) + (opens ? QStringLiteral("O") : QString()));
+    if (!ending && goesOn) {
+        QCOMPARE(box->text(), opens ? QStringLiteral("ander verslag") : QString());
+    }
+    if (!goesOn) {
         QVERIFY(frame->isVisible());
-        QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
-        QCOMPARE(box->text(), text);
-        QVERIFY(box->document()->isModified());
+        if (box) {
+            QVERIFY(frame->host().isLoaded(QStringLiteral("Verslag_handplan")));
+            QCOMPARE(box->text(), text);
+            QVERIFY(box->document()->isModified());
+        } else {
+            // The questionnaire stays where it was, its answers kept.
+            QVERIFY(frame->host().isLoaded(screen));
+            QCOMPARE(state().answers.antwoorden_A1[1], firstAnswer);
+            QCOMPARE(firstAnswer, 3.0f);
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include "followup/followup_loader.h"
 
+#include "platform/boxtext.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
 #include "scores/scorefile.h"
 #include "scores/scoring.h"
+
+#include <QFileInfo>
 
 namespace rlv {
 
@@ -64,6 +67,48 @@ QString noFilesChosenText()
     return QStringLiteral(" Er zijn geen .rlb-bestanden gekozen! \r\n");
 }
 
+namespace {
+
+// Whether two children's names are one child's: compared without leading
+// and trailing blanks and without regard to case; an empty name is no
+// other child's.
+bool sameChild(const QString& a, const QString& b)
+{
+    const QString x = a.trimmed();
+    const QString y = b.trimmed();
+    return x.isEmpty() || y.isEmpty() || x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+// The question before the measurements of the files are shown together
+// when their children's names are not all one child's (every name compared
+// with the first that is not empty); empty when they are.
+QString otherChildQuestion(const QStringList& files, const FollowUpStore& store)
+{
+    const int n = int(qMin(files.size(), qsizetype(8)));
+    QString first;
+    bool others = false;
+    for (int m = 1; m <= n; ++m) {
+        const QString& naam = store.volg_namen[m];
+        if (first.trimmed().isEmpty())
+            first = naam;
+        else if (!sameChild(first, naam))
+            others = true;
+    }
+    if (!others)
+        return QString();
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("De gekozen score-bestanden zijn niet allemaal van hetzelfde kind:") + crlf + crlf;
+    for (int m = 1; m <= n; ++m) {
+        const QString naam = store.volg_namen[m].trimmed();
+        text += QStringLiteral("%1. %2: %3").arg(m).arg(boxField(QFileInfo(files[m - 1]).fileName()),
+                                                     naam.isEmpty() ? QStringLiteral("(geen naam)") : boxField(naam))
+                + crlf;
+    }
+    return text + crlf + QStringLiteral("Toch samen tonen?");
+}
+
+} // namespace
+
 LoadOutcome loadMeasurements(const QStringList& files)
 {
     LoadOutcome out;
@@ -85,6 +130,11 @@ LoadOutcome loadMeasurements(const QStringList& files)
             out.error = e;
             return out;
         }
+    }
+    if (const QString question = otherChildQuestion(files, followUpStore()); !question.isEmpty()
+        && MsgBox(question, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE")) != vbYes) {
+        wissen_volgdata();
+        out.result = LoadResult::Declined;
     }
     return out;
 }

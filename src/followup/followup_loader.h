@@ -22,7 +22,9 @@ platform::AppError storeMeasurement(const QByteArray& bytes, int m, FollowUpStor
 // access (75) here, which takes the error path like any other.
 platform::AppError readChosenFile(const QString& path, QByteArray* bytes);
 
-enum class LoadResult { Loaded, Empty, Failed };
+// Declined: the files are of more than one child and the user chose not
+// to show them together.
+enum class LoadResult { Loaded, Empty, Failed, Declined };
 
 struct LoadOutcome {
     LoadResult result = LoadResult::Loaded;
@@ -35,7 +37,9 @@ QString noFilesChosenText();
 // Loads the files (full paths, at most eight) as measurements 1..n. An empty
 // list shows the warning, makes the program's folder current and gives
 // Empty. Flag 9 is set before the first file and stays set after a failure;
-// the measurements read before the failing file stay.
+// the measurements read before the failing file stay. Files of more than
+// one child are shown together only when the user says so; otherwise the
+// store is cleared again and the result is Declined.
 LoadOutcome loadMeasurements(const QStringList& files);
 
 } // namespace rlv

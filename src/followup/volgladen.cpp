@@ -296,7 +296,9 @@ LoadResult Volgladen::laden()
 void Volgladen::bekijken(const QString& screen)
 {
     state().screen.schakelaar = m_toolbar->pressed(9) ? 1 : 0;
-    if (laden() == LoadResult::Failed)
+    // A failed load has left this screen; a declined one stays on it, its
+    // list as it was.
+    if (const LoadResult loaded = laden(); loaded == LoadResult::Failed || loaded == LoadResult::Declined)
         return;
     if (!ScreenHost::isRegistered(screen))
         return;

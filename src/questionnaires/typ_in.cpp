@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rlv {
 
@@ -265,12 +266,17 @@ void TypIn::klaar()
 
 void TypIn::sluiten()
 {
-    if (MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde scores verloren!"),
-               vbYesNo + vbDefaultButton2 + vbExclamation, QStringLiteral("ATTENTIE")) != vbYes)
+    if (!answersMayGo(QStringLiteral("scores")))
         return;
     wissen_scores();
     unloadMe();
     herstellen_vragenlijstmenu();
+}
+
+bool TypIn::mayClose()
+{
+    const bool answers = std::any_of(m_answered.cbegin(), m_answered.cend(), [](int mark) { return mark != 0; });
+    return !answers || answersMayGo(QStringLiteral("scores"));
 }
 
 void TypIn::help()

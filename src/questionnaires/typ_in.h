@@ -19,6 +19,9 @@ public:
     ~TypIn() override;
     void onLoad() override;
     void closeRequested() override { sluiten(); }
+    // Once a row is answered, ending the program first asks the close
+    // question.
+    bool mayClose() override;
 
     // Answer row r (0..47): 0..15 A1, 16..23 A2, 24..39 B1, 40..47 B2.
     platform::ToolbarModel& row(int r) { return *m_rows[r]; }

@@ -485,6 +485,7 @@ void VragenlijstA1::verder()
         return;
     }
     const int chosen = qMax(0, m_list->currentRow());
+    m_answered = true;
     AnswerSet& a = state().answers;
     const QString& current = ss.huidige_vragenlijst;
     if (current == QLatin1String("A1_vragenlijst")) {
@@ -508,9 +509,7 @@ void VragenlijstA1::terug()
 
 void VragenlijstA1::sluiten()
 {
-    if (MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde vragen verloren!"),
-               vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
-        != vbYes)
+    if (!answersMayGo(QStringLiteral("vragen")))
         return;
     unloadMe();
     ScreenState& ss = state().screen;
@@ -519,6 +518,13 @@ void VragenlijstA1::sluiten()
     ss.vraagteller_B1 = 0;
     wissen_scores();
     herstellen_vragenlijstmenu();
+}
+
+bool VragenlijstA1::mayClose()
+{
+    // A2 and B1 come after the answers of A1.
+    const bool answers = m_answered || state().screen.huidige_vragenlijst != QLatin1String("A1_vragenlijst");
+    return !answers || answersMayGo(QStringLiteral("vragen"));
 }
 
 void VragenlijstA1::help()

@@ -24,6 +24,9 @@ public:
     void onLoad() override;
     void onActivate() override;
     void closeRequested() override { sluiten(); }
+    // Once answers are given, ending the program first asks the close
+    // question.
+    bool mayClose() override;
 
     int vraagteller() const { return m_vraagteller; }
     QListWidget* list() const { return m_list; }
@@ -73,6 +76,7 @@ private:
     QPushButton* m_verder = nullptr;
     int m_vraagteller = 0;
     bool m_explanationWarned = false;
+    bool m_answered = false; // an answer was stored on this screen
 };
 
 void registerVragenlijstA1();

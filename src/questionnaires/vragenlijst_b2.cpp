@@ -325,13 +325,16 @@ void VragenlijstB2::checkClick()
 
 void VragenlijstB2::sluiten()
 {
-    if (MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde vragen verloren!"),
-               vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
-        != vbYes)
+    if (!answersMayGo(QStringLiteral("vragen")))
         return;
     unloadMe();
     wissen_scores();
     herstellen_vragenlijstmenu();
+}
+
+bool VragenlijstB2::mayClose()
+{
+    return answersMayGo(QStringLiteral("vragen"));
 }
 
 void VragenlijstB2::help()

@@ -28,6 +28,9 @@ public:
     ~VragenlijstB2() override;
     void onLoad() override;
     void closeRequested() override { sluiten(); }
+    // B2 comes after the answers of A1, A2 and B1: ending the program
+    // first asks the close question.
+    bool mayClose() override;
 
     QPushButton* choice(int code) const { return m_choices[code]; }
     platform::PictureButton* verderButton() const { return m_verder; }

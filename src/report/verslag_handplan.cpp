@@ -329,6 +329,8 @@ void Verslag_handplan::rememberDialogHelp(const QString& file, int context)
 
 void Verslag_handplan::nieuw()
 {
+    if (!mayClose())
+        return;
     const bool hadText = !m_box->document()->isEmpty();
     m_box->setText(QString());
     m_box->document()->setModified(hadText);
@@ -336,6 +338,8 @@ void Verslag_handplan::nieuw()
 
 void Verslag_handplan::openen()
 {
+    if (!mayClose())
+        return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
     request.initialDir = userFilesFolder();

@@ -30,7 +30,8 @@ public:
     void closeRequested() override { sluiten(); }
     // Text changed since it was composed, opened or saved is first offered
     // for saving: Ja saves (true when saved), Nee drops it (true),
-    // Annuleren keeps it (false).
+    // Annuleren keeps it (false). Nieuw and Openen ask the same before
+    // they replace the text.
     bool mayClose() override;
 
     platform::RichTextBox* richTextBox() const { return m_box; }

@@ -1,6 +1,7 @@
 #include "scores/current_scores.h"
 
 #include "platform/boxtext.h"
+#include "platform/ui.h"
 
 namespace rlv {
 
@@ -41,6 +42,14 @@ QString scoresInMemoryQuestion(const QString& naam, const QString& closing, cons
     return QStringLiteral(" De scores van ") + platform::boxField(naam).toUpper() + QStringLiteral(" zijn nog in het geheugen!") + lfcr + lfcr
            + QStringLiteral("Als u kiest om verder te gaan gaan die scores verloren") + lfcr + closing + lfcr + lfcr
            + question;
+}
+
+bool answersMayGo(const QString& what)
+{
+    using namespace platform;
+    return MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde ") + what + QStringLiteral(" verloren!"),
+                  vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
+           == vbYes;
 }
 
 } // namespace rlv

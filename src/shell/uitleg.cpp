@@ -210,12 +210,16 @@ void Uitleg::verder()
 
 void Uitleg::sluiten()
 {
-    if (MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde vragen verloren!"),
-               vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
-        != vbYes)
+    if (!answersMayGo(QStringLiteral("vragen")))
         return;
     unloadMe();
     herstellen_vragenlijstmenu();
+}
+
+bool Uitleg::mayClose()
+{
+    // Before A1 no answer of the series is given yet.
+    return state().screen.huidige_vragenlijst == QLatin1String("A1_vragenlijst") || answersMayGo(QStringLiteral("vragen"));
 }
 
 void Uitleg::help()

@@ -22,6 +22,9 @@ public:
     ~Uitleg() override;
     void onLoad() override;
     void closeRequested() override { sluiten(); }
+    // Between two questionnaires the answers given so far are not yet
+    // scores: ending the program first asks the close question.
+    bool mayClose() override;
 
     platform::ToolbarModel& toolbar() { return *m_toolbar; }
     QGroupBox* frame() const { return m_frame; }
