@@ -814,6 +814,24 @@ void TestReliability::printFolderFaultsNamed()
     QCOMPARE(seam->messages[0].text,
              QStringLiteral("De pagina kon niet worden afgedrukt: de map ") + disk + QStringLiteral(" is vol."));
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vulling")});
+
+    // A document that fails part-way, as the disk fills while it is written.
+    printing::Job large{QStringLiteral("groot"), {}, 3, [](Surface& s, int) {
+                            for (int i = 0; i < 3000; ++i) {
+                                s.line(i, 500, 5000, i * 3);
+                                s.setCurrent(i, i);
+                                s.print({PrintItem(QString::number(i))});
+                            }
+                        }};
+    seam->clearRecords();
+    QVERIFY(!printing::printJob(large));
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vulling")});
+    // With room again, the next page prints.
+    QVERIFY(QFile::remove(QDir(disk).filePath(QStringLiteral("vulling"))));
+    seam->clearRecords();
+    QVERIFY2(printing::printPage(simplePage()), qPrintable(seam->messages.value(0).text));
+    QCOMPARE(QFileInfo(printing::lastPdfFile()).absolutePath(), disk);
 }
 
 void TestReliability::pictureListMatchesTheBuild()
