@@ -158,27 +158,30 @@ void TestUserFiles::savesReplaceTheFileTheSystemOpens_data()
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("relative link") << QStringList{"a.rtf>f.rtf"} << "a.rtf"
-                                   << "f.rtf";
-    QTest::newRow("absolute link") << QStringList{"a.rtf>@/echt/f.rtf"} << "a.rtf"
-                                   << "echt/f.rtf";
-    QTest::newRow("up from a linked folder") << QStringList{"alias>echt/sub", "echt/sub/L.rtf>../f.rtf"}
-                                             << "alias/L.rtf"
-                                             << "echt/f.rtf";
-    QTest::newRow("link text up through a linked folder") << QStringList{"alias>echt/sub", "a.rtf>alias/../f.rtf"}
-                                                          << "a.rtf"
-                                                          << "echt/f.rtf";
-    QTest::newRow("name up through a linked folder") << QStringList{"alias>echt/sub"} << "alias/../f.rtf"
-                                                     << "echt/f.rtf";
-    QTest::newRow("chain") << QStringList{"a.rtf>b.rtf", "b.rtf>echt/c.rtf", "echt/c.rtf>sub/../f.rtf"} << "a.rtf"
-                           << "echt/f.rtf";
+    QTest::newRow("relative link")
+        << QStringList{"a.rtf>f.rtf"}
+        << QStringLiteral("a.rtf") << QStringLiteral("f.rtf");
+    QTest::newRow("absolute link")
+        << QStringList{"a.rtf>@/echt/f.rtf"}
+        << QStringLiteral("a.rtf") << QStringLiteral("echt/f.rtf");
+    QTest::newRow("up from a linked folder")
+        << QStringList{"alias>echt/sub", "echt/sub/L.rtf>../f.rtf"}
+        << QStringLiteral("alias/L.rtf") << QStringLiteral("echt/f.rtf");
+    QTest::newRow("link text up through a linked folder")
+        << QStringList{"alias>echt/sub", "a.rtf>alias/../f.rtf"}
+        << QStringLiteral("a.rtf") << QStringLiteral("echt/f.rtf");
+    QTest::newRow("name up through a linked folder")
+        << QStringList{"alias>echt/sub"}
+        << QStringLiteral("alias/../f.rtf") << QStringLiteral("echt/f.rtf");
+    QTest::newRow("chain")
+        << QStringList{"a.rtf>b.rtf", "b.rtf>echt/c.rtf", "echt/c.rtf>sub/../f.rtf"}
+        << QStringLiteral("a.rtf") << QStringLiteral("echt/f.rtf");
     QTest::newRow("chain through linked folders")
         << QStringList{"alias>echt/sub", "echt/sub/d.rtf>@/alias2/e.rtf", "alias2>echt", "echt/e.rtf>../f.rtf"}
-        << "alias/d.rtf"
-        << "f.rtf";
-    QTest::newRow("dangling link up from a linked folder") << QStringList{"alias>echt/sub", "echt/sub/n.rtf>../nieuw.rtf"}
-                                                           << "alias/n.rtf"
-                                                           << "echt/nieuw.rtf";
+        << QStringLiteral("alias/d.rtf") << QStringLiteral("f.rtf");
+    QTest::newRow("dangling link up from a linked folder")
+        << QStringList{"alias>echt/sub", "echt/sub/n.rtf>../nieuw.rtf"}
+        << QStringLiteral("alias/n.rtf") << QStringLiteral("echt/nieuw.rtf");
 }
 
 void TestUserFiles::savesReplaceTheFileTheSystemOpens()

@@ -128,7 +128,7 @@ UnnamedFile::UnnamedFile(const QString& folder) : m_folder(QFile::encodeName(fol
     m_fd = ::open(m_folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (m_fd >= 0) {
         // Named later through its descriptor's name, which needs /proc.
-        if (::access(descriptorName(m_fd).constData(), F_OK) == 0) {
+        if (::access(descriptorName(m_fd).constData(), W_OK) == 0) {
             ::fchmod(m_fd, 0600); // whatever the umask
             return;
         }

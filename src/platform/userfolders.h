@@ -38,11 +38,11 @@ void setUserFilesFolder(const QString& folder);
 // there. Names that are not text (not UTF-8) get the name the file dialogs
 // show for them, so that they can be opened.
 struct MovedFiles {
-    QString folder;        // where they went
-    QStringList moved;     // their names there
-    QStringList renamed;   // of those, the ones that got a new name (a file of theirs was there)
+    QString folder;         // where they went
+    QStringList moved;      // their names there
+    QStringList renamed;    // of those, the ones that got a new name (a file of theirs was there)
     QStringList unreadable; // of those, the ones whose names were not text, by their new names
-    QStringList left;      // could not be moved (and stay where they were)
+    QStringList left;       // could not be moved (and stay where they were)
 };
 // Whether a file of the program's folder is one of the user's: a score file
 // (.rlb) or a report (.rtf, .txt); the program installs none of these kinds.
