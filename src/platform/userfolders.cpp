@@ -75,6 +75,7 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& folder, cons
     if (!asBetweenDisks()) {
         if (::link(from.constData(), to.constData()) == 0) {
             ::chmod(to.constData(), 0600);
+            syncFolder(QFile::decodeName(folder));
             return removeSource(from, to);
         }
         if (errno == EEXIST) {
@@ -244,6 +245,8 @@ MovedFiles moveEarlierUserFiles()
     result.folder = userFilesFolder();
     if (QDir(result.folder).canonicalPath() == QDir(programFolder()).canonicalPath())
         return {};
+    // One start at a time: a second one waits here, then lists again and
+    // finds what the first moved gone.
     const FolderLock lock(result.folder);
     const QByteArray folder = QFile::encodeName(QDir(result.folder).absolutePath());
     for (const QByteArray& name : userFilesIn(program)) {
