@@ -352,14 +352,18 @@ void TestUserFiles::printedPageIsANewFileOfTheFolder()
 
 void TestUserFiles::twoStartsMoveEveryFileOnce_data()
 {
-    QTest::addColumn<bool>("tmpfs"); // else: one disk, moved as between two
-    QTest::newRow("two tmpfs") << true;
-    QTest::newRow("one disk, a copy each") << false;
+    QTest::addColumn<bool>("tmpfs");     // else: one disk, moved as between two
+    QTest::addColumn<bool>("processes"); // else: two threads
+    QTest::newRow("two tmpfs, two threads") << true << false;
+    QTest::newRow("two tmpfs, two processes") << true << true;
+    QTest::newRow("one disk, a copy each, two threads") << false << false;
+    QTest::newRow("one disk, a copy each, two processes") << false << true;
 }
 
 void TestUserFiles::twoStartsMoveEveryFileOnce()
 {
     QFETCH(bool, tmpfs);
+    QFETCH(bool, processes);
     const QDir d(dir->path());
     QVERIFY(d.mkpath(QStringLiteral("programma")) && d.mkpath(QStringLiteral("documenten")));
     const QString program = d.filePath(QStringLiteral("programma"));
@@ -385,18 +389,42 @@ void TestUserFiles::twoStartsMoveEveryFileOnce()
             contents.insert(bytes, 0);
         }
         // Two starts at the same moment.
-        std::atomic<int> ready{0};
         MovedFiles results[2];
-        const auto start = [&](int n) {
-            ++ready;
-            while (ready < 2) {
+        bool nothingLeft = true; // by the processes' own account
+        if (processes) {
+            int go[2];
+            QCOMPARE(::pipe(go), 0);
+            pid_t children[2];
+            for (pid_t& child : children) {
+                child = ::fork();
+                if (child == 0) {
+                    char c;
+                    ::close(go[1]);
+                    (void)::read(go[0], &c, 1); // until the pipe closes
+                    ::_exit(moveEarlierUserFiles().left.isEmpty() ? 0 : 1);
+                }
             }
-            results[n] = moveEarlierUserFiles();
-        };
-        std::thread one(start, 0);
-        std::thread two(start, 1);
-        one.join();
-        two.join();
+            ::close(go[0]);
+            ::close(go[1]);
+            for (pid_t child : children) {
+                int status = -1;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status));
+                nothingLeft = nothingLeft && WEXITSTATUS(status) == 0;
+            }
+        } else {
+            std::atomic<int> ready{0};
+            const auto start = [&](int n) {
+                ++ready;
+                while (ready < 2) {
+                }
+                results[n] = moveEarlierUserFiles();
+            };
+            std::thread one(start, 0);
+            std::thread two(start, 1);
+            one.join();
+            two.join();
+        }
 
         // Every file once, under its own name or a free one; nothing else.
         QStringList found;
@@ -409,8 +437,9 @@ void TestUserFiles::twoStartsMoveEveryFileOnce()
             }
         for (int seen : contents)
             QVERIFY2(seen == 1, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(found.join(QLatin1Char(',')))));
-        QVERIFY(results[0].left.isEmpty() && results[1].left.isEmpty());
-        QCOMPARE(results[0].moved.size() + results[1].moved.size(), int(names.size()));
+        QVERIFY(nothingLeft && results[0].left.isEmpty() && results[1].left.isEmpty());
+        if (!processes)
+            QCOMPARE(results[0].moved.size() + results[1].moved.size(), int(names.size()));
         for (const QString& name : QDir(mine).entryList(QDir::Files))
             QVERIFY(QFile::remove(QDir(mine).filePath(name)));
     }
