@@ -15,6 +15,7 @@
 #include "platform/richtextbox.h"
 #include "platform/safewrite.h"
 #include "questionnaires/explanations.h"
+#include "disk_fixture.h"
 #include "report_screen_fixture.h"
 #include "report/verslag_handplan.h"
 #include "scores/current_scores.h"
@@ -38,7 +39,6 @@
 #include <functional>
 #include <memory>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -69,46 +69,9 @@ QByteArray validScoreFile(const QString& naam = QStringLiteral("Kind Voorbeeld")
     return bytes;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A small tmpfs of its own; mounting needs root (as in CI).
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& where) : m_path(where)
-    {
-        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    // Fills what is left, as dd would.
-    void fill() const
-    {
-        QFile f(QDir(m_path).filePath(QStringLiteral("vulling")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray block(4096, 'x');
-        while (f.write(block) > 0) {
-        }
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
+using fixture::readBytes;
+using fixture::SmallDisk;
+using fixture::writeBytes;
 
 // Runs the check in a child process as the user "nobody"; its exit code,
 // or -1 when that cannot be done here.
@@ -814,6 +777,24 @@ void TestReliability::printFolderFaultsNamed()
     QCOMPARE(seam->messages[0].text,
              QStringLiteral("De pagina kon niet worden afgedrukt: de map ") + disk + QStringLiteral(" is vol."));
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vulling")});
+
+    // A document that fails part-way, as the disk fills while it is written.
+    printing::Job large{QStringLiteral("groot"), {}, 3, [](Surface& s, int) {
+                            for (int i = 0; i < 3000; ++i) {
+                                s.line(i, 500, 5000, i * 3);
+                                s.setCurrent(i, i);
+                                s.print({PrintItem(QString::number(i))});
+                            }
+                        }};
+    seam->clearRecords();
+    QVERIFY(!printing::printJob(large));
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vulling")});
+    // With room again, the next page prints.
+    QVERIFY(QFile::remove(QDir(disk).filePath(QStringLiteral("vulling"))));
+    seam->clearRecords();
+    QVERIFY2(printing::printPage(simplePage()), qPrintable(seam->messages.value(0).text));
+    QCOMPARE(QFileInfo(printing::lastPdfFile()).absolutePath(), disk);
 }
 
 void TestReliability::pictureListMatchesTheBuild()

@@ -36,10 +36,15 @@ FileProblem openProblem(const QString& path, int error)
 
 FileProblem readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
 {
+    return readRegularFile(QFile::encodeName(path), maxBytes, bytes);
+}
+
+FileProblem readRegularFile(const QByteArray& native, qint64 maxBytes, QByteArray* bytes)
+{
     bytes->clear();
-    if (path.isEmpty())
+    if (native.isEmpty())
         return FileProblem::NotFound;
-    const QByteArray native = QFile::encodeName(path);
+    const QString path = QFile::decodeName(native);
     // Non-blocking, so that opening a FIFO returns at once; the check on the
     // open descriptor then refuses it, with no gap for the name to change.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

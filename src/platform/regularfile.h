@@ -25,6 +25,8 @@ enum class FileProblem {
 // Reads the regular file at path whole, if it holds at most maxBytes bytes.
 // Opening never waits: a path that is no regular file is refused.
 FileProblem readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+// The same by the bytes of the file's name (also a name that is no text).
+FileProblem readRegularFile(const QByteArray& nativePath, qint64 maxBytes, QByteArray* bytes);
 
 // Whether path names a regular file (after following links), without
 // opening it.

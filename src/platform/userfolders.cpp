@@ -9,8 +9,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,50 +29,124 @@ const QString CRLF = QStringLiteral("\r\n");
 // such a name is left where it is rather than copied.
 constexpr qint64 kMaxMovedFile = 256LL * 1024 * 1024;
 
-// A name in the folder that no file has yet: the name itself, else
+// A name for the file in the folder: the name itself, else
 // "name (2).ext", "name (3).ext", ...
-QString freeName(const QDir& folder, const QString& name, int attempt)
+QByteArray candidateName(const QByteArray& folder, const QByteArray& name, int attempt)
 {
+    const QByteArray path = folder + '/';
     if (attempt <= 1)
-        return folder.filePath(name);
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1);
-    return folder.filePath(base + QStringLiteral(" (%1)").arg(attempt)
-                           + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+        return path + name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray base = dot > 0 ? name.left(dot) : name;
+    const QByteArray suffix = dot > 0 ? name.mid(dot) : QByteArray();
+    return path + base + " (" + QByteArray::number(attempt) + ")" + suffix;
 }
 
-bool exists(const QString& path)
+bool exists(const QByteArray& path)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(path.constData(), &st) == 0;
 }
 
-// Moves the file to the target name, never over a file that is there: a
-// second name for it first (which fails when the name is taken), or a copy
-// where the folders are on different disks. False when it stayed.
-bool moveWithoutReplacing(const QString& source, const QString& target, bool* taken)
+bool& asBetweenDisks()
+{
+    static bool copy = false;
+    return copy;
+}
+
+// The source goes, now that the file is whole under its new name. When it
+// cannot go, the new name goes again (one copy only), unless the source is
+// gone after all: then the new one is the last and stays.
+bool removeSource(const QByteArray& from, const QByteArray& to)
+{
+    if (::unlink(from.constData()) == 0 || !exists(from))
+        return true;
+    ::unlink(to.constData());
+    return false;
+}
+
+// Moves the file to the target name, never over a file or a link that is
+// there (*taken when the name is taken): a second name for the file, or
+// where the folders are on different disks a copy, made without a name and
+// given the target name once it is whole on the disk. False when it stayed.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& folder, const QByteArray& to, bool* taken)
 {
     *taken = false;
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
-    if (::link(from.constData(), to.constData()) != 0) {
+    if (!asBetweenDisks()) {
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::chmod(to.constData(), 0600);
+            syncFolder(QFile::decodeName(folder));
+            return removeSource(from, to);
+        }
         if (errno == EEXIST) {
             *taken = true;
             return false;
         }
-        QByteArray bytes;
-        if (readRegularFile(source, kMaxMovedFile, &bytes) != FileProblem::None || exists(target)
-            || !writeFileSafely(target, bytes).ok())
-            return false;
     }
-    ::chmod(to.constData(), 0600);
-    if (::unlink(from.constData()) != 0) {
-        ::unlink(to.constData()); // it could not leave: keep one copy only
+    QByteArray bytes;
+    if (readRegularFile(from, kMaxMovedFile, &bytes) != FileProblem::None)
+        return false;
+    UnnamedFile copy(QFile::decodeName(folder));
+    if (copy.error() != 0 || copy.write(bytes) != 0)
+        return false;
+    if (const int error = copy.nameAs(QFile::decodeName(to)); error != 0) {
+        *taken = error == EEXIST;
         return false;
     }
-    return true;
+    syncFolder(QFile::decodeName(folder));
+    return removeSource(from, to);
 }
+
+// The score files and reports in the folder, by the bytes of their names:
+// regular files only, not links (a link there is the user's own doing).
+QList<QByteArray> userFilesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat st {};
+        if (isUserFileName(QFile::decodeName(name)) && ::lstat((folder + '/' + name).constData(), &st) == 0
+            && S_ISREG(st.st_mode))
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Held while the files are moved: one start of the program at a time.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+void setMoveAsBetweenDisks(bool copy)
+{
+    asBetweenDisks() = copy;
+}
+
+namespace {
 
 QString& overridden()
 {
@@ -161,38 +239,41 @@ bool isUserFileName(const QString& name)
 MovedFiles moveEarlierUserFiles()
 {
     MovedFiles result;
-    const QDir program(programFolder());
-    QStringList names;
-    // Regular files only, not links: a link there is the user's own doing.
-    for (const QFileInfo& info : program.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name))
-        if (isUserFileName(info.fileName()))
-            names << info.fileName();
-    if (names.isEmpty())
+    const QByteArray program = QFile::encodeName(QDir(programFolder()).absolutePath());
+    if (userFilesIn(program).isEmpty())
         return result;
     result.folder = userFilesFolder();
-    const QDir folder(result.folder);
-    if (folder.canonicalPath() == program.canonicalPath())
+    if (QDir(result.folder).canonicalPath() == QDir(programFolder()).canonicalPath())
         return {};
-    for (const QString& name : names) {
+    // One start at a time: a second one waits here, then lists again and
+    // finds what the first moved gone.
+    const FolderLock lock(result.folder);
+    const QByteArray folder = QFile::encodeName(QDir(result.folder).absolutePath());
+    for (const QByteArray& name : userFilesIn(program)) {
+        // A name that is no text gets the name the dialogs show for it.
+        const QString shown = QFile::decodeName(name);
+        const QByteArray newName = QFile::encodeName(shown);
         bool moved = false;
-        QString target;
+        QByteArray target;
         for (int attempt = 1; attempt < 1000; ++attempt) {
-            target = freeName(folder, name, attempt);
+            target = candidateName(folder, newName, attempt);
             if (exists(target))
                 continue;
             bool taken = false;
-            moved = moveWithoutReplacing(program.filePath(name), target, &taken);
+            moved = moveWithoutReplacing(program + '/' + name, folder, target, &taken);
             if (moved || !taken)
                 break;
         }
         if (!moved) {
-            result.left << name;
+            result.left << shown;
             continue;
         }
-        const QString movedName = QFileInfo(target).fileName();
+        const QString movedName = QFileInfo(QFile::decodeName(target)).fileName();
         result.moved << movedName;
-        if (movedName != name)
-            result.renamed << name + QStringLiteral(" heet nu ") + movedName;
+        if (newName != name)
+            result.unreadable << movedName;
+        else if (movedName != shown)
+            result.renamed << shown + QStringLiteral(" heet nu ") + movedName;
     }
     return result;
 }
@@ -211,6 +292,10 @@ QString movedFilesMessage(const MovedFiles& moved)
         text += CRLF + CRLF
                 + QStringLiteral("Daar stond al een bestand met dezelfde naam; deze bestanden kregen een nieuwe naam: ")
                 + moved.renamed.join(QStringLiteral(", ")) + QStringLiteral(".");
+    if (!moved.unreadable.isEmpty())
+        text += CRLF + CRLF
+                + QStringLiteral("De naam van deze bestanden was geen leesbare tekst; ze heten nu: ")
+                + moved.unreadable.join(QStringLiteral(", ")) + QStringLiteral(".");
     if (!moved.left.isEmpty())
         text += (text.isEmpty() ? QString() : CRLF + CRLF)
                 + QStringLiteral("Deze bestanden konden niet worden verplaatst en staan nog in de map van het programma (")

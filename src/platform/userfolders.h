@@ -31,12 +31,18 @@ QString userFilesFolder();
 void setUserFilesFolder(const QString& folder);
 
 // Score files and reports that earlier versions saved in the program's
-// folder, moved into the user's folder once.
+// folder, moved into the user's folder once. One start of the program at a
+// time moves them (a second one started at the same moment waits, then
+// finds nothing left to move); a file is removed from the program's folder
+// only once it is whole in the user's folder, and never replaces a file
+// there. Names that are not text (not UTF-8) get the name the file dialogs
+// show for them, so that they can be opened.
 struct MovedFiles {
-    QString folder;        // where they went
-    QStringList moved;     // their names there
-    QStringList renamed;   // of those, the ones that got a new name (a file of theirs was there)
-    QStringList left;      // could not be moved (and stay where they were)
+    QString folder;         // where they went
+    QStringList moved;      // their names there
+    QStringList renamed;    // of those, the ones that got a new name (a file of theirs was there)
+    QStringList unreadable; // of those, the ones whose names were not text, by their new names
+    QStringList left;       // could not be moved (and stay where they were)
 };
 // Whether a file of the program's folder is one of the user's: a score file
 // (.rlb) or a report (.rtf, .txt); the program installs none of these kinds.
@@ -44,5 +50,9 @@ bool isUserFileName(const QString& name);
 MovedFiles moveEarlierUserFiles();
 // The Dutch notice of the move; empty when nothing was to be moved.
 QString movedFilesMessage(const MovedFiles& moved);
+
+// Tests make the move go as between two disks (a copy, then the removal),
+// also where the folders share one.
+void setMoveAsBetweenDisks(bool copy);
 
 } // namespace rlv::platform

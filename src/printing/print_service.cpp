@@ -2,21 +2,20 @@
 
 #include "platform/basics.h"
 #include "platform/printer.h"
+#include "platform/safewrite.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "platform/userfolders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cerrno>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <memory>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -85,15 +84,11 @@ void applySetup(QPrinter& printer, const PageSetup& setup, bool files)
     printer.setPageOrientation(qtOrientation(setup.orientation));
 }
 
-// A name not yet taken in the folder: the page's name and the time.
-QString freeFileName(const QDir& folder, const QString& name)
-{
-    const QString base = name + QLatin1Char(' ') + Clock::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    QString candidate = folder.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo::exists(candidate + QStringLiteral(".part")); ++n)
-        candidate = folder.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
-    return candidate;
-}
+// Gives the whole page its name in the folder: the page's name and the
+// time, with " (2)", " (3)", ... while a name is taken. The page is only
+// ever a new file: nothing of that name (a link neither) is replaced or
+// followed.
+QString nameNewPage(UnnamedFile& file, const QString& folder, const QString& name);
 
 void tellFolderOnce(const QString& folder)
 {
@@ -131,30 +126,16 @@ FolderProblem folderProblem(const QString& folder, int error)
     return error == ENOSPC || error == EDQUOT ? folderFull(folder) : folderNotWritable(folder);
 }
 
-// Creates the file for the page, readable by the user only.
-void createPrivateFile(const QString& path, const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw folderProblem(folder, errno);
-    ::close(fd);
-}
-
 // Whether the PDF file was written whole and is on disk: a whole file ends
 // in its end-of-file mark.
-bool writtenWhole(const QString& path)
+bool writtenWhole(UnnamedFile& file)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool whole = ::fsync(fd) == 0 || errno == EINVAL;
+    const int fd = file.descriptor();
     char tail[32] = {};
     const off_t size = ::lseek(fd, 0, SEEK_END);
     const off_t from = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
     const ssize_t n = size > 0 ? ::pread(fd, tail, size_t(size - from), from) : 0;
-    ::close(fd);
-    whole = whole && n > 0 && QByteArray(tail, int(n)).contains("%%EOF");
-    return whole;
+    return file.sync() == 0 && n > 0 && QByteArray(tail, int(n)).contains("%%EOF");
 }
 
 // Why a page was not written whole: a full folder, or another failure.
@@ -167,13 +148,26 @@ bool writtenWhole(const QString& path)
     throw folderNotWritable(folder);
 }
 
-bool failed(const QString& partialFile, const QString& reason)
+bool failed(const QString& reason)
 {
-    if (!partialFile.isEmpty())
-        QFile::remove(partialFile);
     MsgBox(QStringLiteral("De pagina kon niet worden afgedrukt") + reason + QStringLiteral("."), vbExclamation,
            QStringLiteral("ATTENTIE"));
     return false;
+}
+
+QString nameNewPage(UnnamedFile& file, const QString& folder, const QString& name)
+{
+    const QString base = QDir(folder).filePath(name + QLatin1Char(' ')
+                                               + Clock::now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = base + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".pdf");
+        const int error = file.nameAs(candidate);
+        if (error == 0)
+            return candidate;
+        if (error != EEXIST)
+            throw folderProblem(folder, error);
+    }
+    throw folderNotWritable(folder);
 }
 
 } // namespace
@@ -260,8 +254,6 @@ bool printJob(const Job& page)
 {
     QPrinter& printer = platformPrinter();
     const bool files = writesFiles();
-    QString target;
-    QString partial;
     const auto drawPages = [&page](Surface& surface) {
         for (int n = 0; n < page.pages; ++n) {
             if (n > 0)
@@ -279,6 +271,11 @@ bool printJob(const Job& page)
         }
         applySetup(printer, page.setup, files);
         QString folder;
+        // A page written as a file is drawn on a printer of its own with the
+        // run's printer's page and colours: a printer that once failed to
+        // write a file fails every file after it.
+        std::unique_ptr<QPrinter> filePrinter;
+        std::unique_ptr<UnnamedFile> file; // named only when the page is whole
         if (files) {
             folder = pdfFolder();
             if (folder.isEmpty())
@@ -287,20 +284,25 @@ bool printJob(const Job& page)
                                     + QStringLiteral(")")};
             if (int error = 0; !usablePrivateFolder(folder, &error))
                 throw folderProblem(folder, error);
-            target = freeFileName(QDir(folder), page.fileName);
-            const QString part = target + QStringLiteral(".part"); // the file is named only when the page is whole
-            createPrivateFile(part, folder);
-            partial = part;
-            printer.setOutputFileName(partial);
+            file = std::make_unique<UnnamedFile>(folder);
+            if (file->error() != 0)
+                throw folderProblem(folder, file->error());
+            filePrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            filePrinter->setOutputFormat(QPrinter::PdfFormat);
+            filePrinter->setResolution(fileResolution);
+            filePrinter->setPageLayout(layoutFor(printer, page.setup, true));
+            filePrinter->setColorMode(printer.colorMode());
+            filePrinter->setOutputFileName(file->openName());
         }
+        QPrinter& device = files ? *filePrinter : printer;
         {
             // A fresh surface: the printer's default drawing state.
-            PainterSurface surface(&printer, twipsPerInch);
+            PainterSurface surface(&device, twipsPerInch);
             try {
                 drawPages(surface);
                 surface.endDoc();
             } catch (...) {
-                printer.abort();
+                device.abort();
                 // The rehearsal drew the page whole: what stops it now is
                 // the file it goes to.
                 if (files)
@@ -308,28 +310,28 @@ bool printJob(const Job& page)
                 throw;
             }
         }
-        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        if (device.printerState() == QPrinter::Error || device.printerState() == QPrinter::Aborted) {
             if (files)
                 throwUnfinished(folder);
             throw AppError(err::PrinterError);
         }
         if (files) {
-            if (!writtenWhole(partial))
+            filePrinter.reset(); // done with the file
+            if (!writtenWhole(*file))
                 throwUnfinished(folder);
-            if (!QFile::rename(partial, target))
-                throw folderProblem(folder, errno);
-            output().lastFile = target;
+            output().lastFile = nameNewPage(*file, folder, page.fileName);
+            syncFolder(folder);
             tellFolderOnce(folder);
         } else {
             output().lastFile.clear();
         }
         return true;
     } catch (const FolderProblem& p) {
-        return failed(partial, QStringLiteral(": ") + p.text);
+        return failed(QStringLiteral(": ") + p.text);
     } catch (const AppError& e) {
-        return failed(partial, QStringLiteral(" (") + e.description + QStringLiteral(")"));
+        return failed(QStringLiteral(" (") + e.description + QStringLiteral(")"));
     } catch (const std::exception&) {
-        return failed(partial, QStringLiteral(" (") + errorDescription(err::PrinterError) + QStringLiteral(")"));
+        return failed(QStringLiteral(" (") + errorDescription(err::PrinterError) + QStringLiteral(")"));
     }
 }
 
