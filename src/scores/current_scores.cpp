@@ -44,12 +44,4 @@ QString scoresInMemoryQuestion(const QString& naam, const QString& closing, cons
            + question;
 }
 
-bool answersMayGo(const QString& what)
-{
-    using namespace platform;
-    return MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde ") + what + QStringLiteral(" verloren!"),
-                  vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
-           == vbYes;
-}
-
 } // namespace rlv

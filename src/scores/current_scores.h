@@ -86,9 +86,4 @@ void wissen_scores();
 // zijn nog in het geheugen!" and two closing lines that name the action.
 QString scoresInMemoryQuestion(const QString& naam, const QString& closing, const QString& question);
 
-// The question before answers that are not yet scores are given up, titled
-// "ATTENTIE": "Als je 'JA' kiest gaan alle ingevulde " + what + " verloren!",
-// Ja and Nee with Nee the default. True on Ja.
-bool answersMayGo(const QString& what);
-
 } // namespace rlv

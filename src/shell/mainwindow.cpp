@@ -582,4 +582,12 @@ void herstellen_vragenlijstmenu()
         f->herstellen_vragenlijstmenu();
 }
 
+bool answersMayGo(const QString& what)
+{
+    using namespace platform;
+    return MsgBox(QStringLiteral("Als je 'JA' kiest gaan alle ingevulde ") + what + QStringLiteral(" verloren!"),
+                  vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("ATTENTIE"))
+           == vbYes;
+}
+
 } // namespace rlv

@@ -116,4 +116,9 @@ void herstellen_vragenlijstmenu();
 // Registers the screens of the frame itself (opening, about and address screens).
 void registerShellScreens();
 
+// The question before answers that are not yet scores are given up, titled
+// "ATTENTIE": "Als je 'JA' kiest gaan alle ingevulde " + what + " verloren!",
+// Ja and Nee with Nee the default. True on Ja.
+bool answersMayGo(const QString& what);
+
 } // namespace rlv
