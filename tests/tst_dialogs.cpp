@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,10 +22,13 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <utime.h>
 
 using namespace rlv::platform;
 
@@ -66,7 +70,14 @@ QString helpTitle()
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR)); }
+    void initTestCase()
+    {
+        setProgramFolder(QStringLiteral(RLV_PROGRAM_DIR));
+        // The dialogs as a new user sees them: no state that Qt's file
+        // dialog kept from earlier runs.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
     void cleanup()
     {
         if (QWidget* w = helpWindow())
@@ -75,6 +86,8 @@ private slots:
 
     void fileDialogs_data();
     void fileDialogs();
+    void fileDetailsFitInDutch_data();
+    void fileDetailsFitInDutch();
     void typedNameIsTakenWhole_data();
     void typedNameIsTakenWhole();
     void printSetupOffersNoFile();
@@ -84,6 +97,9 @@ private slots:
     void fontDialogKeepsStyle();
     void helpWindowBesideAndClosedByKeys_data();
     void helpWindowBesideAndClosedByKeys();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void TestDialogs::fileDialogs_data()
@@ -152,6 +168,74 @@ void TestDialogs::fileDialogs()
     const FileDialogResult result = ui().fileDialog(request);
     QVERIFY(checked);
     QVERIFY(!result.accepted);
+}
+
+void TestDialogs::fileDetailsFitInDutch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("bytes"); // -1: a folder
+    QTest::addColumn<QStringList>("shown"); // size, type, date modified
+    QTest::newRow("score file") << "kind.rlb" << 226LL << QStringList{"226 byte", "plattetekst-document", "05-03-2026 14:07"};
+    QTest::newRow("large report") << "verslag van het kind.rtf" << 3000000LL
+                                  << QStringList{"2,86 MiB", "RTF-document", "05-03-2026 14:07"};
+    QTest::newRow("folder") << "Groep 1" << -1LL << QStringList{"", "Map", "05-03-2026 14:07"};
+}
+
+// The detail view of the file dialogs shows sizes, types and dates as the
+// program's Dutch reads them, each column wide enough for its texts.
+void TestDialogs::fileDetailsFitInDutch()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, bytes);
+    QFETCH(QStringList, shown);
+    rlv::prepareApplication(*qApp);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (bytes < 0) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(bytes, 'x')) == bytes);
+    }
+    const qint64 modified = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 30)).toSecsSinceEpoch();
+    const utimbuf times{time_t(modified), time_t(modified)};
+    QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
+
+    FileDialogRequest request;
+    request.title = QStringLiteral("Laden  .rlb-scores ");
+    request.filter = QStringLiteral("Alle bestanden|*.*");
+    request.initialDir = dir.path();
+    bool checked = false;
+    whileShown([&](QDialog* dialog) {
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(fd);
+        fd->setViewMode(QFileDialog::Detail);
+        auto* tree = fd->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(tree && tree->isVisible());
+        const QAbstractItemModel* model = tree->model();
+        QTRY_COMPARE(model->rowCount(tree->rootIndex()), 1);
+        const QModelIndex row = model->index(0, 0, tree->rootIndex());
+        QTRY_VERIFY(!model->index(0, 3, tree->rootIndex()).data().toString().isEmpty());
+        QStringList texts;
+        for (int c = 1; c <= 3; ++c)
+            texts << model->index(0, c, tree->rootIndex()).data().toString();
+        QCOMPARE(texts, shown);
+        // Every column shows its heading and its text whole.
+        QCoreApplication::processEvents();
+        for (int c = 0; c <= 3; ++c) {
+            const QModelIndex cell = row.siblingAtColumn(c);
+            const int width = tree->header()->sectionSize(c);
+            QVERIFY2(tree->sizeHintForIndex(cell).width() <= width,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(cell.data().toString()).arg(width)));
+            const QString heading = model->headerData(c, Qt::Horizontal).toString();
+            const int margin = tree->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, tree->header());
+            QVERIFY2(tree->header()->fontMetrics().horizontalAdvance(heading) + 2 * margin <= width, qPrintable(heading));
+        }
+        checked = true;
+    });
+    ui().fileDialog(request);
+    QVERIFY(checked);
 }
 
 void TestDialogs::typedNameIsTakenWhole_data()
@@ -264,16 +348,26 @@ void TestDialogs::printSetupOffersNoFile()
 void TestDialogs::pageSetupShowsThePage_data()
 {
     QTest::addColumn<bool>("fixed"); // the page fixes A4 landscape, as the follow-up pages do
-    QTest::newRow("follow-up page") << true;
-    QTest::newRow("report") << false;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("follow-up A") << true << "Printen A-wielen volgsysteem"
+                                 << "Er is geen printer: de pagina wordt als PDF-bestand bewaard.";
+    QTest::newRow("follow-up A and B")
+        << true << "Printen wielen \u00bbkind-opvoeder\u00ab / \u00bbkind-andere kinderen\u00ab"
+        << "Er is geen printer: de pagina wordt als PDF-bestand bewaard.";
+    QTest::newRow("report") << false << ""
+                            << "Er is geen printer: de pagina's worden als PDF-bestand bewaard.";
 }
 
 // Without a printer the set-up is a page set-up: it shows the orientation
 // the page prints in, offers no margins (the files have their own), changes
 // only what the page leaves open, and the print system warns of nothing.
+// Its title shows whole beside the frame's buttons.
 void TestDialogs::pageSetupShowsThePage()
 {
     QFETCH(bool, fixed);
+    QFETCH(QString, title);
+    QFETCH(QString, note);
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("a printer is installed: the set-up is the print dialog");
     static QStringList warnings;
@@ -288,9 +382,12 @@ void TestDialogs::pageSetupShowsThePage()
     request.flags = 2112;
     request.helpFile = QStringLiteral("rlv-help.hlp");
     request.helpContext = 320;
+    request.title = title;
     if (fixed) {
         request.orientation = QPageLayout::Landscape;
         request.a4 = true;
+    } else {
+        request.severalPages = true;
     }
 
     bool checked = false;
@@ -308,6 +405,13 @@ void TestDialogs::pageSetupShowsThePage()
         QCOMPARE(size->currentText(), fixed ? QStringLiteral("A4") : QStringLiteral("Letter"));
         QCOMPARE(size->isEnabled(), !fixed);
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("fixedNote")) != nullptr, fixed);
+        auto* printerNote = dialog->findChild<QLabel*>(QStringLiteral("printerNote"));
+        QVERIFY(printerNote);
+        QCOMPARE(printerNote->text(), note);
+        const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        QCOMPARE(dialog->windowTitle(), title.isEmpty() ? QStringLiteral("Afdrukinstelling") : title);
+        QVERIFY2(dialog->width() >= titleFont.horizontalAdvance(dialog->windowTitle()) + 150,
+                 qPrintable(QString::number(dialog->width())));
         QVERIFY(dialog->findChildren<QAbstractSpinBox*>().isEmpty()); // no margins
         QVERIFY(helpButton(dialog));
         if (!fixed) {

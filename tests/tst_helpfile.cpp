@@ -260,6 +260,7 @@ void TestHelpFile::realSources()
         {101, {"bevestig"}},
         {400, {"bevestig", "vragenlijsten zijn ingevuld"}},
         {520, {"meerdere", "verslag"}},
+        {310, {"bovenaan"}}, // its buttons are along the bottom
     };
     for (const auto& [context, words] : absent)
         for (const QString& word : words)

@@ -407,12 +407,25 @@ void TestScoreScreens::typingInPagesShowEveryRow()
         if (page == 3)
             parts << t->findChild<QWidget*>(QStringLiteral("Command1"));
         QCOMPARE(parts.size(), page == 0 || page == 2 ? 16 : page == 1 ? 8 : 9);
+        const QWidget* done = page == 3 ? parts.last() : nullptr;
         for (QWidget* w : parts) {
             QVERIFY2(shown->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            QVERIFY2(!done || w == done || !w->geometry().intersects(done->geometry()), qPrintable(w->objectName()));
             const QRect onScreen(w->mapTo(t, QPoint(0, 0)), w->size());
             QVERIFY2(visible.contains(onScreen), qPrintable(w->objectName()));
         }
     }
+    // The done button's text shows in the lines it is given, none broken
+    // again, and all of them below its picture.
+    const auto* doneText = t->findChild<CaptionLabel*>(QStringLiteral("Command1_caption"));
+    QVERIFY(doneText);
+    const QStringList lines = doneText->caption().split(QStringLiteral("\n\r"));
+    for (const QString& line : lines)
+        QVERIFY2(QFontMetricsF(doneText->font()).horizontalAdvance(line) <= doneText->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: %2 px").arg(line).arg(doneText->contentsRect().width())));
+    const int unbroken = doneText->heightForWidth(10000);
+    QCOMPARE(doneText->heightForWidth(doneText->width()), unbroken);
+    QVERIFY(unbroken <= doneText->height());
     // The last row answers, and so does the done button at its foot.
     QWidget* done = t->findChild<QWidget*>(QStringLiteral("Command1"));
     QTest::mouseClick(done, Qt::LeftButton, {}, QPoint(done->width() / 2, done->height() - 3));

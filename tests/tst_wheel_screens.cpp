@@ -94,6 +94,7 @@ private slots:
 
     void wheelsScreenShowsTheResult();
     void boxesShowTheStartOfLongTexts();
+    void footerBoxesCentreTheirText();
     void wheelsScreenWithoutScores();
     void wheelsScreenRedrawsOnlyWhenActivated();
     void backFromThePrintChoiceDrawsForTheNewSize();
@@ -375,6 +376,47 @@ void TestWheelScreens::boxesShowTheStartOfLongTexts()
         QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width()); // it does not fit
         QCOMPARE(box->cursorPosition(), 0); // so the box shows its first characters
     }
+}
+
+// The rows of a box's grabbed image that hold text (dark pixels), inside
+// its frame: the first and the last.
+static QPair<int, int> inkedRows(QWidget* box)
+{
+    const QImage image = box->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            if (qGray(image.pixel(x, y)) < 40) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The educator's name sits in its box where the child's name and the date
+// sit in theirs: the same text shows at the same height.
+void TestWheelScreens::footerBoxesCentreTheirText()
+{
+    enterChild();
+    state().client.ingevuld_door = QStringLiteral("Anna Jansen (v)");
+    auto* screen = open<WielenScherm>(QStringLiteral("wielen_scherm"), QStringLiteral("wielen_scherm"));
+    QVERIFY(screen);
+    QCoreApplication::processEvents();
+    auto* name = screen->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* educator = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    QCOMPARE(educator->toPlainText(), name->text());
+    QCOMPARE(educator->y(), name->y());
+    const QPair<int, int> expected = inkedRows(name);
+    QVERIFY(expected.first > 0);
+    const QPair<int, int> shown = inkedRows(educator);
+    // Above the text, inside the frame, each box shows its own colour.
+    QCOMPARE(educator->grab().toImage().pixelColor(educator->width() / 2, 3),
+             name->grab().toImage().pixelColor(name->width() / 2, 3));
+    QVERIFY2(qAbs(shown.first - expected.first) <= 1 && qAbs(shown.second - expected.second) <= 1,
+             qPrintable(QStringLiteral("rows %1-%2, beside %3-%4")
+                            .arg(shown.first).arg(shown.second).arg(expected.first).arg(expected.second)));
 }
 
 void TestWheelScreens::wheelsScreenWithoutScores()

@@ -4,9 +4,30 @@
 # target for that long: the score-file reader, the report composed from a
 # score file, the follow-up loader that stores a file's bytes as a
 # measurement, and the readers of report files. A crash, a hang or a sanitizer report fails.
+#
+# Usage: tools/fuzz.sh [seconds] [target...]   (default: every target)
+#        tools/fuzz.sh --list                  (the targets' names)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all_targets=(fuzz_scorefile fuzz_report fuzz_followup fuzz_rtf)
+if [ "${1:-}" = "--list" ]; then
+    printf '%s\n' "${all_targets[@]}"
+    exit 0
+fi
 seconds="${1:-60}"
+[ "$#" -eq 0 ] || shift
+chosen=("$@")
+[ "${#chosen[@]}" -gt 0 ] || chosen=("${all_targets[@]}")
+# selected NAME: whether this run fuzzes the target NAME.
+selected() {
+    case " ${chosen[*]} " in *" $1 "*) return 0 ;; *) return 1 ;; esac
+}
+for t in "${chosen[@]}"; do
+    case " ${all_targets[*]} " in
+        *" $t "*) ;;
+        *) echo "no fuzz target $t (there are: ${all_targets[*]})" >&2; exit 2 ;;
+    esac
+done
 out=build-fuzz
 mkdir -p "$out"
 
@@ -19,6 +40,7 @@ reader=(src/scores/scorefile.cpp src/scores/current_scores.cpp src/platform/cp12
 fuzz_target() {
     local name="$1" seeds="$2" folder
     shift 2
+    selected "$name" || return 0
     mkdir -p "$out/$name-corpus"
     IFS=: read -ra folders <<<"$seeds"
     for folder in "${folders[@]}"; do
@@ -55,11 +77,13 @@ fuzz_target fuzz_followup tests/fuzz/corpus tests/fuzz/fuzz_followup.cpp tests/f
 # small seeds, files of a few hundred kilobytes made here (a long document
 # with lists, tables and pictures, mail nested thousands deep, a long line
 # of UTF-16 text), so the readers' slow paths are within reach.
-# shellcheck disable=SC2046
-clang++ -std=c++17 -O1 -fPIC $(pkg-config --cflags Qt6Core Qt6Gui) tests/fuzz/large_seeds.cpp \
-    $(pkg-config --libs Qt6Core Qt6Gui) -o "$out/large_seeds"
-rm -rf "$out/rtf-large"
-"$out/large_seeds" "$out/rtf-large"
+if selected fuzz_rtf; then
+    # shellcheck disable=SC2046
+    clang++ -std=c++17 -O1 -fPIC $(pkg-config --cflags Qt6Core Qt6Gui) tests/fuzz/large_seeds.cpp \
+        $(pkg-config --libs Qt6Core Qt6Gui) -o "$out/large_seeds"
+    rm -rf "$out/rtf-large"
+    "$out/large_seeds" "$out/rtf-large"
+fi
 fuzz_target fuzz_rtf "tests/fuzz/rtf:$out/rtf-large" \
     tests/fuzz/fuzz_rtf.cpp src/platform/rtfreader.cpp src/platform/rtfwriter.cpp src/platform/rtftokens.cpp \
     src/platform/plaintext.cpp src/platform/fonts.cpp src/platform/cp1252.cpp src/platform/basics.cpp \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the program (not the tests),
 # installs it into the user's own program folder and starts it from there,
-# passing on its arguments (such as --alle-onderdelen).
+# passing on its arguments (such as --alle-onderdelen). JOBS sets how many
+# compile at once, as for tools/run-tests.sh (all processors unless told).
 #
 # The program folder is "relavisor" in the XDG data home (normally
 # ~/.local/share/relavisor); the educator's score files and reports go to
@@ -11,7 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh program
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target relavisor
+jobs="${JOBS:-$(nproc)}" # JOBS: how many at once, all processors unless told
+cmake --build build -j"$jobs" --target relavisor
 data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in
     /*) ;;

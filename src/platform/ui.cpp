@@ -9,6 +9,11 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -315,6 +320,56 @@ private:
     QString m_whole;
 };
 
+// A dialog at least as wide as its title in the title bar's font and the
+// frame's buttons beside it, so that the window manager need not cut it.
+void roomForTitle(QWidget& dialog)
+{
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    dialog.setMinimumWidth(qMax(dialog.minimumWidth(), title.horizontalAdvance(dialog.windowTitle()) + 150));
+}
+
+// The details of the file dialogs' list in the program's language. Qt's
+// file model writes sizes and dates in the system's locale, whatever the
+// program's, and names every folder "Folder"; here sizes and dates follow the
+// default locale, and a folder is a "Map". The other types are the file
+// types' own descriptions, which already follow the default locale.
+class LocaleFileDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() == 0)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 1: return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        case 2:
+            if (files->isDir(source))
+                return QStringLiteral("Map");
+            break;
+        case 3: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The file dialog's details in Dutch, the columns of size, type and date as
+// wide as their texts, the name taking the rest.
+void showDetailsFitted(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new LocaleFileDetails(&dialog));
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < header->count(); ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
+
 // The print set-up where there is no printer to choose: the pages are
 // written as files with margins of their own, so only the paper and the
 // orientation are set up here, and what the page fixes is shown, not offered.
@@ -325,7 +380,10 @@ public:
     {
         setObjectName(QStringLiteral("PageSetupDialog"));
         auto* layout = new QVBoxLayout(this);
-        auto* note = new QLabel(QStringLiteral("Er is geen printer: de pagina wordt als PDF-bestand bewaard."));
+        auto* note = new QLabel(request.severalPages
+                                    ? QStringLiteral("Er is geen printer: de pagina's worden als PDF-bestand bewaard.")
+                                    : QStringLiteral("Er is geen printer: de pagina wordt als PDF-bestand bewaard."));
+        note->setObjectName(QStringLiteral("printerNote"));
         note->setWordWrap(true);
         layout->addWidget(note);
 
@@ -444,6 +502,8 @@ public:
     {
         WholeNameFileDialog dialog(dialogParent(), request.title, request.initialDir);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        showDetailsFitted(dialog);
+        roomForTitle(dialog);
         // The patterns match regardless of case; show the descriptions only.
         dialog.setOption(QFileDialog::HideNameFilterDetails, true);
         dialog.setAcceptMode(request.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave
@@ -495,6 +555,7 @@ public:
             dialog.reset(print);
         }
         dialog->setWindowTitle(request.title.isEmpty() ? QStringLiteral("Afdrukinstelling") : request.title);
+        roomForTitle(*dialog);
         if (request.flags & cdlPDHelpButton)
             addHelpButton(*dialog, *this, request.helpFile, request.helpContext);
         return dialog->exec() == QDialog::Accepted;

@@ -94,6 +94,8 @@ struct PrintSetupRequest {
     // paper. The dialog shows it and offers no other choice where it can.
     std::optional<QPageLayout::Orientation> orientation;
     bool a4 = false;
+    // What is printed may run to several pages (a report), not one page.
+    bool severalPages = false;
 };
 
 struct FontRequest {

@@ -10,6 +10,7 @@
 #include "scores/scoring.h"
 #include "shell/mainwindow.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace rlv {
@@ -47,6 +49,10 @@ int statementOf(int r)
     }
     return 0;
 }
+
+// The done button's caption, line by line.
+constexpr const char* doneLines[] = {"Klik op deze knop", "als je klaar bent", "met het intypen", "van de scores.", "",
+                                     "Denk er aan om", "de scores eventueel", "te bewaren!"};
 
 QList<ToolButtonSetup> rowButtons(RowKind kind)
 {
@@ -158,9 +164,9 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
 
     m_done = new QPushButton(pages[3]);
     m_done->setObjectName(QStringLiteral("Command1"));
-    m_done->setGeometry(onPage(9600, 600, 945, 4440));
     auto* doneLayout = new QVBoxLayout(m_done);
-    doneLayout->setContentsMargins(2, 6, 2, 6);
+    constexpr int doneSide = 2;
+    doneLayout->setContentsMargins(doneSide, 6, doneSide, 6);
     auto* doneIcon = new QLabel(m_done);
     doneIcon->setPixmap(programIcon(QStringLiteral("pictogrammen/volgende.png")).pixmap(32, 32));
     doneIcon->setAlignment(Qt::AlignHCenter);
@@ -169,6 +175,17 @@ TypIn::TypIn() : ChildScreen(QStringLiteral("typ_in"))
     doneText->setWordWrap(true);
     doneText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     doneText->setFont(namedFont(QStringLiteral("MS Sans Serif"), 7.5));
+    // As wide as the widest line of its caption, so that the lines stay as
+    // they are given: the stand-in font is wider than the one the button was
+    // drawn for. It grows to the left, into the room beside the B2 rows, and
+    // keeps its right edge.
+    QRect donePlace = onPage(9600, 600, 945, 4440);
+    qreal widest = 0;
+    for (const char* line : doneLines)
+        widest = qMax(widest, QFontMetricsF(doneText->font()).horizontalAdvance(QString::fromLatin1(line)));
+    constexpr int clearance = 2; // between the text and the button's edge
+    donePlace.setLeft(qMin(donePlace.left(), donePlace.right() + 1 - qCeil(widest) - 2 * (doneSide + clearance)));
+    m_done->setGeometry(donePlace);
     for (QLabel* l : {static_cast<QLabel*>(doneIcon), static_cast<QLabel*>(doneText)})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     doneLayout->addWidget(doneIcon);
@@ -211,8 +228,7 @@ void TypIn::onLoad()
                          QStringLiteral("vr.") + QString::number(statementOf(r)));
     const QString lfcr = QStringLiteral("\n\r");
     QString caption;
-    for (const char* line : {"Klik op deze knop", "als je klaar bent", "met het intypen", "van de scores.", "",
-                             "Denk er aan om", "de scores eventueel", "te bewaren!"})
+    for (const char* line : doneLines)
         caption += QString::fromLatin1(line) + lfcr;
     m_done->findChild<CaptionLabel*>(QStringLiteral("Command1_caption"))->setCaption(caption);
     m_tabs->setCurrentIndex(0);

@@ -398,6 +398,7 @@ void Verslag_handplan::printen()
     request.flags = 2112;
     request.helpFile = m_dialogHelpFile;
     request.helpContext = m_dialogHelpContext;
+    request.severalPages = true;
     // The report prints on the paper and in the orientation chosen here.
     if (!setUpPrinter(request))
         return;

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 #include <cmath>
 
 namespace rlv::wheels {
@@ -26,6 +29,40 @@ constexpr int helpContext = 470;
 // The drawing area of the layout's own example.
 constexpr int exampleWidth = 1028;
 constexpr int exampleHeight = 602;
+
+// The educator's box may hold several lines, yet shows one where the
+// one-line boxes beside it show theirs: its text is centred top to bottom
+// while it is lower than the box, and starts at the top once it is not.
+class MiddleTextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    void setMiddleText(const QString& text)
+    {
+        setPlainText(text);
+        centre();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        centre();
+    }
+
+private:
+    // The lines start where a one-line box of this height starts its line.
+    void centre()
+    {
+        int lines = 0;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            lines += b.layout() ? qMax(1, b.layout()->lineCount()) : 1;
+        const int top = qMax(0, (height() - lines * fontMetrics().height() + 1) / 2 - frameWidth()
+                                    - qCeil(document()->documentMargin()));
+        if (viewportMargins().top() != top)
+            setViewportMargins(0, top, 0, 0);
+    }
+};
 
 int even(double v)
 {
@@ -184,11 +221,14 @@ WielenScherm::WielenScherm() : DrawnScreen(QStringLiteral("wielen_scherm"))
         return box;
     };
     m_text1 = lineBox(QStringLiteral("Text1"), 2100, 3012);
-    m_text2 = new QPlainTextEdit(bar);
+    m_text2 = new MiddleTextBox(bar);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setReadOnly(true);
     m_text2->setFont(boxFont);
     m_text2->setPalette(tealBack(m_text2->palette(), QPalette::Base));
+    // Teal also above and below the centred text.
+    m_text2->setBackgroundRole(QPalette::Base);
+    m_text2->setAutoFillBackground(true);
     m_text2->setGeometry(twipsToPixels(5100), boxTop, twipsToPixels(2970), twipsToPixels(345));
     m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -249,7 +289,7 @@ void WielenScherm::onActivate()
     m_layout = wheelsLayout(area.width(), area.height());
 
     setTextFromStart(m_text1, nameBoxText(scores));
-    m_text2->setPlainText(displayLines(scores.client.ingevuld_door));
+    static_cast<MiddleTextBox*>(m_text2)->setMiddleText(displayLines(scores.client.ingevuld_door));
     setTextFromStart(m_text3, scores.client.invuldatum);
 
     placeTitle(m_label1, m_layout.label1Left, QStringLiteral("    kind - opvoeder    "));
