@@ -23,17 +23,26 @@ int twips(double pixels)
     return int(std::lround(pixelsToTwips(pixels)));
 }
 
-QString familyOf(const QTextCharFormat& f)
+// The font and size a run shows in: its own, else the document's.
+QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
 {
-    const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        return families.first();
+    for (const QStringList& families : {f.fontFamilies().toStringList(), doc.defaultFont().families()})
+        if (!families.isEmpty() && !families.first().isEmpty())
+            return families.first();
     return QStringLiteral("MS Sans Serif");
+}
+
+double pointSizeOf(const QTextCharFormat& f, const QTextDocument& doc)
+{
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
+        return f.fontPointSize();
+    const double points = doc.defaultFont().pointSizeF();
+    return points > 0 ? points : 12.0;
 }
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts << familyOf(doc.begin().charFormat()); }
+    explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts << familyOf(doc.begin().charFormat(), doc); }
 
     QByteArray write();
 
@@ -53,7 +62,7 @@ private:
 
 int Writer::font(const QTextCharFormat& f)
 {
-    const QString name = familyOf(f);
+    const QString name = familyOf(f, m_doc);
     qsizetype i = m_fonts.indexOf(name);
     if (i < 0) {
         m_fonts << name;
@@ -79,8 +88,8 @@ int Writer::color(const QTextCharFormat& f, bool background)
 QByteArray Writer::charWords(const QTextCharFormat& f)
 {
     QByteArray w = "\\plain\\f" + QByteArray::number(font(f));
-    const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 12.0;
-    w += "\\fs" + QByteArray::number(int(std::lround(points * 2)));
+    // Half-points: a size between two is written as the nearer one.
+    w += "\\fs" + QByteArray::number(int(std::lround(pointSizeOf(f, m_doc) * 2)));
     if (f.fontWeight() >= QFont::DemiBold)
         w += "\\b";
     if (f.fontItalic())
