@@ -87,6 +87,9 @@ void TestRtfReader::paragraphsAndText_data()
     QTest::newRow("destinations that do not show")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}{\\info{\\title t}}a{\\pict\\bin3 }}}} b}")
         << QStringList{"a b"};
+    QTest::newRow("text box shape shows its result")
+        << QByteArray("{\\rtf1 a {\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt binnen}}{\\shprslt vak}} b}")
+        << QStringList{"a vak b"};
     QTest::newRow("after the closing brace nothing") << QByteArray("{\\rtf1 a}b\\par c") << QStringList{"a"};
 }
 
@@ -135,12 +138,17 @@ void TestRtfReader::tablesAreIndexedAsWritten()
     QVERIFY(readRtf("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\cf1 b}{\\cf0 a}}", &doc));
     QCOMPARE(formatAt(doc, "b").foreground().color(), QColor(0, 0, 255));
     QVERIFY(!formatAt(doc, "a").hasProperty(QTextFormat::ForegroundBrush));
-    // Font names in their own character set.
+
+    // Font names in their own character set, and written back as they are.
     QVERIFY(readRtf("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}"
                     "{\\f1\\fcharset0 Caf\\'e9;}}{\\f0 j}{\\f1 w}}",
                     &doc));
-    QCOMPARE(formatAt(doc, "j").fontFamilies().toStringList().value(0), QString::fromUtf8("ＭＳ 明朝"));
-    QCOMPARE(formatAt(doc, "w").fontFamilies().toStringList().value(0), QString::fromUtf8("Café"));
+    QTextDocument again;
+    QVERIFY(readRtf(writeRtf(doc), &again));
+    for (const QTextDocument* d : {&doc, &again}) {
+        QCOMPARE(formatAt(*d, "j").fontFamilies().toStringList().value(0), QString::fromUtf8("ＭＳ 明朝"));
+        QCOMPARE(formatAt(*d, "w").fontFamilies().toStringList().value(0), QString::fromUtf8("Café"));
+    }
 }
 
 void TestRtfReader::paragraphTakesItsParProperties()
@@ -255,12 +263,13 @@ void TestRtfReader::wordProcessorFiles_data()
         << QStringList{"1.\tEen", "2.\tTwee", "Los", "(a)\ta-tje", "II.\tRomeins", QStringLiteral("\u2022\tPunt"),
                        "7.\tZeven"}
         << QList<int>{};
-    // A nested table's fallback for readers without nested tables.
+    // A nested table's row ends in its properties; what follows is the
+    // fallback for readers without nested tables.
     QTest::newRow("nested table")
-        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx4000\\pard\\intbl\\itap1 A\\cell\\pard\\intbl\\itap2 B\\nestcell C\\nestcell"
-                      "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par B\\tab C\\par}"
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx4000\\pard\\intbl\\itap1 A\\par\\pard\\intbl\\itap2 B\\nestcell C\\nestcell"
+                      "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables B\\tab C\\par}"
                       "\\pard\\intbl\\itap1\\cell\\row\\pard na\\par}")
-        << QStringList{"A\tB\tC\t\t", "na"} << QList<int>{};
+        << QStringList{"A", "B\tC\t", "\t", "na"} << QList<int>{};
 }
 
 void TestRtfReader::wordProcessorFiles()
@@ -435,6 +444,11 @@ void TestRtfReader::picturesShowAndAreWrittenBack_data()
            "\\picw4\\pich3\\picwgoal900\\pichgoal675\\pngblip\r\n" + png.toHex() + "}}}{\\sp{\\sn fLine}{\\sv 0}}}"
            "{\\shprslt\\par\\pard{\\pict\\wmetafile8\\picwgoal900\\pichgoal675 0102}\\par}} na"
         << png << QSize(900, 675) << 0;
+    QTest::newRow("group of shapes")
+        << "voor {\\shpgrp{\\*\\shpinst{\\sp{\\sn groupLeft}{\\sv 0}}{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}}"
+           "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picscalex200\\picscaley200\\picwgoal60\\pichgoal45 "
+           + png.toHex() + "}}}}}}{\\shprslt{\\pict\\wmetafile8 0102}}} na"
+        << png << QSize(120, 90) << 0;
     // An embedded object shows its result picture.
     QTest::newRow("object")
         << "voor {\\object\\objemb\\objw1000\\objh600{\\*\\objclass Paint.Picture}{\\*\\objdata 01050000020000000e}"
@@ -443,11 +457,12 @@ void TestRtfReader::picturesShowAndAreWrittenBack_data()
     QTest::newRow("metafiles and a broken PNG")
         << QByteArray("voor {\\pict\\wmetafile8\\picwgoal100 0102}{\\pict\\emfblip 0304}{\\pict\\pngblip 0506} na")
         << QByteArray() << QSize() << 3;
-    QTest::newRow("shape and objects not shown")
+    QTest::newRow("shapes and objects not shown")
         << QByteArray("voor {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\wmetafile8 0102}}}}}"
+                      "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip 00}}}}}"
                       "{\\object\\objemb{\\*\\objclass Excel.Sheet.8}{\\*\\objdata 0102}{\\result{\\pict\\wmetafile8 0304}}}"
                       "{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 0506}} na")
-        << QByteArray() << QSize() << 3;
+        << QByteArray() << QSize() << 4;
 }
 
 void TestRtfReader::picturesShowAndAreWrittenBack()

@@ -38,12 +38,13 @@ enum class Dest {
     Picture,
     Skip,
     Object,         // \object: only its \result shows
-    Shape,          // \shp: its properties, and the result for readers without shapes
+    Shape,          // \shp, \shpgrp: its properties, and the result for readers without shapes
     ShapeInst,      // \shpinst: the properties, {\sp{\sn name}{\sv value}}
     ShapeName,      // \sn
     ShapeValue,     // \sv of the picture property
     ListNumber,     // \pn
     ListNumberText, // \pntxtb, \pntxta
+    NestedRow,      // \nesttableprops: the end of a nested table's row
 };
 
 struct CharState {
@@ -101,7 +102,7 @@ struct Group {
     Dest dest = Dest::Text;
     int uc = 1;
     bool listText = false; // \listtext, \pntext: the number of a list's paragraph
-    int objectMark = 0;    // \object: what was shown and dropped before it
+    int objectMark = 0;    // \object, \shp: what was shown and dropped before it
 };
 
 struct Font {
@@ -251,6 +252,7 @@ private:
     void finish();
     int codePage() const { return codePageOf(m_stack.back().c.font); }
     int codePageOf(int font) const;
+    int fontNameCodePage() const;
     void endFontName();
     bool partWord(const RtfToken& t);
     void listNumberWord(const RtfToken& t);
@@ -272,7 +274,8 @@ private:
     int m_codePage = 1252;
     QHash<int, Font> m_fonts;
     int m_fontEntry = -1;
-    QByteArray m_fontName; // in the entry's character set
+    QByteArray m_fontName;    // bytes of the entry's name, in its character set
+    QString m_fontNameText;   // the name before them
     QList<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1;
 
@@ -347,15 +350,21 @@ void Reader::flushBytes()
         (m_numberAfter ? m_number.after : m_number.before) += bytes;
 }
 
-void Reader::endFontName()
+int Reader::fontNameCodePage() const
 {
     // A name is in its font's character set too; a symbol font's in Windows-1252.
-    if (m_fontEntry >= 0) {
-        Font& font = m_fonts[m_fontEntry];
-        const int cp = codePageOfCharset(font.charset);
-        font.name = decodeBytes(m_fontName, cp == 42 ? 1252 : cp == 0 ? m_codePage : cp, false).trimmed();
-    }
+    const int cp = codePageOfCharset(m_fonts.value(m_fontEntry).charset);
+    return cp == 42 ? 1252 : cp == 0 ? m_codePage : cp;
+}
+
+void Reader::endFontName()
+{
+    QString name = m_fontNameText + decodeBytes(m_fontName, fontNameCodePage(), false);
+    name.removeIf([](QChar c) { return c.unicode() < 0x20; }); // as in the rest of the table
+    if (m_fontEntry >= 0)
+        m_fonts[m_fontEntry].name = name.trimmed();
     m_fontName.clear();
+    m_fontNameText.clear();
 }
 
 void Reader::hexByte(char byte)
@@ -372,7 +381,9 @@ void Reader::text(QByteArrayView bytes)
     const Dest dest = top().dest;
     if (dest == Dest::FontTable) {
         for (char c : bytes) {
-            if (c == ';') {
+            if (m_skipChars > 0) {
+                --m_skipChars;
+            } else if (c == ';') {
                 flushBytes();
                 endFontName();
             } else if (quint8(c) >= 0x20) {
@@ -741,8 +752,13 @@ void Reader::word(const RtfToken& t)
             m_fontEntry = t.parameter;
             m_fonts[m_fontEntry];
             m_fontName.clear();
+            m_fontNameText.clear();
         } else if (w == "fcharset" && m_fontEntry >= 0) {
             m_fonts[m_fontEntry].charset = t.parameter;
+        } else if (w == "u") {
+            m_fontNameText += decodeBytes(std::exchange(m_fontName, {}), fontNameCodePage(), false);
+            m_fontNameText += QChar(char16_t(quint16(qint16(t.parameter))));
+            m_skipChars = g.uc;
         }
         return;
     case Dest::ColorTable:
@@ -770,13 +786,16 @@ bool Reader::partWord(const RtfToken& t)
         if (w == "object") {
             g.dest = Dest::Object;
             g.objectMark = m_shown + m_droppedPictures;
-        } else if (w == "shp") {
+        } else if (w == "shp" || w == "shpgrp") {
             g.dest = Dest::Shape;
+            g.objectMark = m_shown + m_droppedPictures;
             m_shapePicture = false;
         } else if (w == "pn") {
             g.dest = Dest::ListNumber;
             m_number = ListNumber{};
             m_number.level = ListNumber::Body;
+        } else if (w == "nesttableprops") {
+            g.dest = Dest::NestedRow;
         } else {
             return false;
         }
@@ -812,6 +831,12 @@ bool Reader::partWord(const RtfToken& t)
         return true;
     case Dest::ListNumber:
         listNumberWord(t);
+        return true;
+    case Dest::NestedRow:
+        // The row's properties, and the \nestrow that ends it; readers
+        // without nested tables end it in \nonesttables instead.
+        if (w == "nestrow")
+            endParagraph();
         return true;
     case Dest::ShapeName:
     case Dest::ListNumberText:
@@ -856,13 +881,14 @@ void Reader::listNumberWord(const RtfToken& t)
     }
 }
 
-// At the close of a group: an object that showed nothing is counted as
-// left out; a paragraph takes the list number its \pn describes.
+// At the close of a group: an object or shape that showed nothing is
+// counted as left out; a paragraph takes the list number its \pn describes.
 void Reader::closePart()
 {
     const Dest dest = top().dest;
     const Dest outer = m_stack.size() >= 2 ? m_stack[m_stack.size() - 2].dest : Dest::Skip;
-    if (dest == Dest::Object && outer != Dest::Object && m_shown + m_droppedPictures == top().objectMark)
+    if ((dest == Dest::Object || dest == Dest::Shape) && outer != dest
+        && m_shown + m_droppedPictures == top().objectMark)
         ++m_droppedPictures;
     if (dest == Dest::ListNumber && outer != Dest::ListNumber && m_stack.size() >= 2)
         m_stack[m_stack.size() - 2].p.number = m_number;
@@ -942,11 +968,12 @@ void Reader::run(QByteArrayView input)
             // An optional destination is passed over, except the one that
             // holds a word processor's picture (its other form, for older
             // readers, is a destination that is passed over).
-            // Shapes and list numbers are optional too, and read in part.
+            // Shapes, list numbers and nested tables' rows are optional
+            // too, and read in part.
             m_starred = false;
             if (t.kind == RtfToken::Word && t.word == "shppict")
                 continue;
-            if (!(t.kind == RtfToken::Word && (t.word == "shpinst" || t.word == "pn")))
+            if (!(t.kind == RtfToken::Word && (t.word == "shpinst" || t.word == "pn" || t.word == "nesttableprops")))
                 top().dest = Dest::Skip;
         }
         if (t.kind == RtfToken::GroupOpen) {
@@ -965,8 +992,8 @@ void Reader::run(QByteArrayView input)
                 --m_ignoredDepth;
                 continue;
             }
-            if (top().dest == Dest::FontTable && m_stack.size() >= 2 && !m_fontName.isEmpty()
-                && m_fontEntry >= 0) {
+            if (top().dest == Dest::FontTable && m_stack.size() >= 2
+                && (!m_fontName.isEmpty() || !m_fontNameText.isEmpty()) && m_fontEntry >= 0) {
                 endFontName(); // an entry without its closing ";"
             }
             if (top().dest == Dest::Picture && (m_stack.size() == 1 || m_stack[m_stack.size() - 2].dest != Dest::Picture))

@@ -23,15 +23,15 @@ int twips(double pixels)
     return int(std::lround(pixelsToTwips(pixels)));
 }
 
-// The font and size a run shows in: its own, else the document's.
-QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
+QString familyOf(const QTextCharFormat& f)
 {
-    for (const QStringList& families : {f.fontFamilies().toStringList(), doc.defaultFont().families()})
-        if (!families.isEmpty() && !families.first().isEmpty())
-            return families.first();
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
     return QStringLiteral("MS Sans Serif");
 }
 
+// The size a run shows in: its own, else the document's.
 double pointSizeOf(const QTextCharFormat& f, const QTextDocument& doc)
 {
     if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
@@ -42,7 +42,7 @@ double pointSizeOf(const QTextCharFormat& f, const QTextDocument& doc)
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts << familyOf(doc.begin().charFormat(), doc); }
+    explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts << familyOf(doc.begin().charFormat()); }
 
     QByteArray write();
 
@@ -62,7 +62,7 @@ private:
 
 int Writer::font(const QTextCharFormat& f)
 {
-    const QString name = familyOf(f, m_doc);
+    const QString name = familyOf(f);
     qsizetype i = m_fonts.indexOf(name);
     if (i < 0) {
         m_fonts << name;
@@ -153,7 +153,7 @@ QByteArray Writer::picture(const QTextImageFormat& f) const
 
 QByteArray Writer::escapedName(const QString& name)
 {
-    // In the font table only characters and \'hh are read; ";" ends a name.
+    // In the font table characters, \'hh and \uN are read; ";" ends a name.
     QByteArray out;
     for (QChar c : name) {
         const char16_t u = c.unicode();
@@ -167,7 +167,7 @@ QByteArray Writer::escapedName(const QString& name)
         } else if (cp1252Holds(c)) {
             out += "\\'" + toCp1252(QString(c)).toHex();
         } else {
-            out += '?';
+            out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
         }
     }
     return out;
