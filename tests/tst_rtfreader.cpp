@@ -435,15 +435,15 @@ void TestRtfReader::picturesShowAndAreWrittenBack_data()
         << "voor {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv 1}}}{\\*\\blipuid 0123abcd}\\pngblip\\picwgoal750\\pichgoal750 "
                + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}} na"
         << png << QSize(750, 750) << 0;
-    // The office suite's picture anchored to a paragraph: a shape, and
-    // for readers without shapes a result that stands in its place.
+    // The office suite's picture anchored to a paragraph: a shape.
     QTest::newRow("shape")
-        << "voor {\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright900\\shpbottom675\\shpfhdr0\\shpbxcolumn\\shpbypara"
-           "\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzName}{\\sv Afbeelding 1}}"
-           "{\\sp{\\sn pib}{\\sv {\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0"
-           "\\picw4\\pich3\\picwgoal900\\pichgoal675\\pngblip\r\n" + png.toHex() + "}}}{\\sp{\\sn fLine}{\\sv 0}}}"
-           "{\\shprslt\\par\\pard{\\pict\\wmetafile8\\picwgoal900\\pichgoal675 0102}\\par}} na"
-        << png << QSize(900, 675) << 0;
+        << "voor {\\shp{\\*\\shpinst\\shpwr2\\shpwrk3\\shpbypara\\shpbyignore\\shptop0\\shpbottom425\\shpbxcolumn"
+           "\\shpbxignore\\shpleft4536\\shpright5103{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzDescription}{\\sv }}"
+           "{\\sp{\\sn wzName}{\\sv }}{\\sp{\\sn pib}{\\sv {\\pict\\picscalex945\\picscaley944\\piccropl0\\piccropr0"
+           "\\piccropt0\\piccropb0\\picw4\\pich3\\picwgoal60\\pichgoal45\\pngblip\r\n" + png.toHex() + "}}}}} na"
+        << png << QSize(567, 425) << 0;
+    // A group of shapes, with a result for readers without shapes that
+    // the picture stands in place of.
     QTest::newRow("group of shapes")
         << "voor {\\shpgrp{\\*\\shpinst{\\sp{\\sn groupLeft}{\\sv 0}}{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}}"
            "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picscalex200\\picscaley200\\picwgoal60\\pichgoal45 "
