@@ -62,6 +62,7 @@ private slots:
     void symbolFontCharactersShow();
     void picturesShowAndAreWrittenBack_data();
     void picturesShowAndAreWrittenBack();
+    void textFileKeepsSizeAndTabsAsRichText();
     void plainTextEncodings_data();
     void plainTextEncodings();
 };
@@ -86,6 +87,9 @@ void TestRtfReader::paragraphsAndText_data()
     QTest::newRow("destinations that do not show")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}{\\info{\\title t}}a{\\pict\\bin3 }}}} b}")
         << QStringList{"a b"};
+    QTest::newRow("text box shape shows its result")
+        << QByteArray("{\\rtf1 a {\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt binnen}}{\\shprslt vak}} b}")
+        << QStringList{"a vak b"};
     QTest::newRow("after the closing brace nothing") << QByteArray("{\\rtf1 a}b\\par c") << QStringList{"a"};
 }
 
@@ -134,6 +138,17 @@ void TestRtfReader::tablesAreIndexedAsWritten()
     QVERIFY(readRtf("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}{\\cf1 b}{\\cf0 a}}", &doc));
     QCOMPARE(formatAt(doc, "b").foreground().color(), QColor(0, 0, 255));
     QVERIFY(!formatAt(doc, "a").hasProperty(QTextFormat::ForegroundBrush));
+
+    // Font names in their own character set, and written back as they are.
+    QVERIFY(readRtf("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}"
+                    "{\\f1\\fcharset0 Caf\\'e9;}}{\\f0 j}{\\f1 w}}",
+                    &doc));
+    QTextDocument again;
+    QVERIFY(readRtf(writeRtf(doc), &again));
+    for (const QTextDocument* d : {&doc, &again}) {
+        QCOMPARE(formatAt(*d, "j").fontFamilies().toStringList().value(0), QString::fromUtf8("ＭＳ 明朝"));
+        QCOMPARE(formatAt(*d, "w").fontFamilies().toStringList().value(0), QString::fromUtf8("Café"));
+    }
 }
 
 void TestRtfReader::paragraphTakesItsParProperties()
@@ -207,6 +222,7 @@ void TestRtfReader::wordProcessorFiles_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QList<int>>("newPages"); // paragraphs that start a page
     // The form word processors write: a generator, a style sheet, document
     // information, list tables, fields, pictures with binary data, a table.
     QTest::newRow("word processor")
@@ -218,20 +234,66 @@ void TestRtfReader::wordProcessorFiles_data()
                       "{\\pict\\pngblip\\bin4 {{{{}beeld\\par "
                       "{\\header kop}{\\footnote voet}\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row "
                       "\\page na de pagina\\par}")
-        << QStringList{"Kop link na", "beeld", "a\tb\t", "", "na de pagina"};
+        << QStringList{"Kop link na", "beeld", "a\tb\t", "", "na de pagina"} << QList<int>{4};
     QTest::newRow("code pages")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset238 X;}}"
                       "\\'c0\\'e1 {\\f1 \\'61\\'62} {\\f2 \\'b9} \\uc2\\u8364\\'3f\\'3f.}")
-        << QStringList{QString::fromUtf8("Аб αβ ą €.")};
+        << QStringList{QString::fromUtf8("Аб αβ ą €.")} << QList<int>{};
+    // The office suite's page break is a property of the paragraph after it.
+    QTest::newRow("page break before")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Liberation Serif;}}"
+                      "\\pard\\plain\\pagebb\\f0\\fs24 Een\\par\\pard\\plain\\pagebb\\f0\\fs24 Twee\\par"
+                      "\\pard\\plain\\f0\\fs24 Drie\\par}")
+        << QStringList{"Een", "Twee", "Drie"} << QList<int>{1};
+    // A font's character set, not the document's code page, decodes its text.
+    QTest::newRow("Western font in a Japanese document")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                      "{\\f1\\fnil\\fcharset128 MS Mincho;}{\\f2\\fnil\\fcharset1 Verdana;}}"
+                      "\\'e9t\\'e9 \\f0 M\\'fcnchen {\\f1 \\'93\\'fa\\'96\\'7b} {\\f2 \\'93\\'fa}\\par}")
+        << QStringList{QString::fromUtf8("été München 日本 日")} << QList<int>{};
+    // Numbers that only the paragraph's \\pn describes, its list text empty.
+    QTest::newRow("list numbers only in pn")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}}"
+                      "\\pard{\\listtext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\li360 Een\\par"
+                      "{\\listtext\\tab}Twee\\par\\pard Los\\par"
+                      "\\pard{\\listtext}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}a-tje\\par"
+                      "{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1{\\pntxta .}}Romeins\\par"
+                      "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Punt\\par"
+                      "\\pard{\\pntext\\f0 7.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart7{\\pntxta .}}Zeven\\par}")
+        << QStringList{"1.\tEen", "2.\tTwee", "Los", "(a)\ta-tje", "II.\tRomeins", QStringLiteral("\u2022\tPunt"),
+                       "7.\tZeven"}
+        << QList<int>{};
+    // A nested table's row ends in its properties; what follows is the
+    // fallback for readers without nested tables.
+    QTest::newRow("nested table")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx4000\\pard\\intbl\\itap1 A\\par\\pard\\intbl\\itap2 B\\nestcell C\\nestcell"
+                      "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables B\\tab C\\par}"
+                      "\\pard\\intbl\\itap1\\cell\\row\\pard na\\par}")
+        << QStringList{"A", "B\tC\t", "\t", "na"} << QList<int>{};
 }
 
 void TestRtfReader::wordProcessorFiles()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(QStringList, paragraphs);
+    QFETCH(QList<int>, newPages);
+    const auto pagesStarted = [](const QTextDocument& d) {
+        QList<int> out;
+        int i = 0;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next(), ++i)
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                out << i;
+        return out;
+    };
     QTextDocument doc;
     QVERIFY(readRtf(rtf, &doc));
     QCOMPARE(blocks(doc), paragraphs);
+    QCOMPARE(pagesStarted(doc), newPages);
+    // Saved and read again, the same.
+    QTextDocument again;
+    QVERIFY(readRtf(writeRtf(doc), &again));
+    QCOMPARE(blocks(again), paragraphs);
+    QCOMPARE(pagesStarted(again), newPages);
 }
 
 namespace {
@@ -373,9 +435,34 @@ void TestRtfReader::picturesShowAndAreWrittenBack_data()
         << "voor {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn a}{\\sv 1}}}{\\*\\blipuid 0123abcd}\\pngblip\\picwgoal750\\pichgoal750 "
                + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}} na"
         << png << QSize(750, 750) << 0;
+    // The office suite's picture anchored to a paragraph: a shape.
+    QTest::newRow("shape")
+        << "voor {\\shp{\\*\\shpinst\\shpwr2\\shpwrk3\\shpbypara\\shpbyignore\\shptop0\\shpbottom425\\shpbxcolumn"
+           "\\shpbxignore\\shpleft4536\\shpright5103{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzDescription}{\\sv }}"
+           "{\\sp{\\sn wzName}{\\sv }}{\\sp{\\sn pib}{\\sv {\\pict\\picscalex945\\picscaley944\\piccropl0\\piccropr0"
+           "\\piccropt0\\piccropb0\\picw4\\pich3\\picwgoal60\\pichgoal45\\pngblip\r\n" + png.toHex() + "}}}}} na"
+        << png << QSize(567, 425) << 0;
+    // A group of shapes, with a result for readers without shapes that
+    // the picture stands in place of.
+    QTest::newRow("group of shapes")
+        << "voor {\\shpgrp{\\*\\shpinst{\\sp{\\sn groupLeft}{\\sv 0}}{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}}"
+           "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picscalex200\\picscaley200\\picwgoal60\\pichgoal45 "
+           + png.toHex() + "}}}}}}{\\shprslt{\\pict\\wmetafile8 0102}}} na"
+        << png << QSize(120, 90) << 0;
+    // An embedded object shows its result picture.
+    QTest::newRow("object")
+        << "voor {\\object\\objemb\\objw1000\\objh600{\\*\\objclass Paint.Picture}{\\*\\objdata 01050000020000000e}"
+           "{\\result{\\pict\\jpegblip\\picwgoal1000\\pichgoal600 " + jpeg.toHex() + "}}} na"
+        << jpeg << QSize(1000, 600) << 0;
     QTest::newRow("metafiles and a broken PNG")
         << QByteArray("voor {\\pict\\wmetafile8\\picwgoal100 0102}{\\pict\\emfblip 0304}{\\pict\\pngblip 0506} na")
         << QByteArray() << QSize() << 3;
+    QTest::newRow("shapes and objects not shown")
+        << QByteArray("voor {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\wmetafile8 0102}}}}}"
+                      "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip 00}}}}}"
+                      "{\\object\\objemb{\\*\\objclass Excel.Sheet.8}{\\*\\objdata 0102}{\\result{\\pict\\wmetafile8 0304}}}"
+                      "{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 0506}} na")
+        << QByteArray() << QSize() << 4;
 }
 
 void TestRtfReader::picturesShowAndAreWrittenBack()
@@ -419,6 +506,36 @@ void TestRtfReader::picturesShowAndAreWrittenBack()
     QCOMPARE(QSize(qRound(g.width() * 15), qRound(g.height() * 15)), twips);
     QVERIFY(!again.resource(QTextDocument::ImageResource, QUrl(g.name())).value<QImage>().isNull());
     QCOMPARE(writeRtf(again), written);
+}
+
+void TestRtfReader::textFileKeepsSizeAndTabsAsRichText()
+{
+    // Where the text after the first tab starts and the size of the font it
+    // is laid out in (pixels), as the box shows it.
+    const auto shown = [](const QTextDocument& d) {
+        std::unique_ptr<QTextDocument> doc(d.clone());
+        doc->setDocumentMargin(0);
+        doc->setTextWidth(2000);
+        doc->documentLayout();
+        doc->size();
+        const QTextLine line = doc->begin().layout()->lineAt(0);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        return std::pair<double, double>(line.cursorToX(2), runs.isEmpty() ? 0.0 : runs.first().rawFont().pixelSize());
+    };
+    RichTextBox box;
+    box.setText(QStringLiteral("a\tb\tc\nnog een regel"));
+    const auto [tab, size] = shown(*box.document());
+    QCOMPARE(tab * 15, 720.0); // where the report's own rich text has its stops
+
+    // Saved as rich text and opened again: at the same stops, at the size
+    // shown to the nearest half point.
+    RichTextBox again;
+    QVERIFY(again.setTextRTF(QByteArrayView(box.textRTF())));
+    const auto [tabAgain, sizeAgain] = shown(*again.document());
+    QCOMPARE(tabAgain, tab);
+    QVERIFY2(std::abs(sizeAgain - size) <= 0.25 * 96 / 72 + 0.01,
+             qPrintable(QStringLiteral("%1 px, was %2 px").arg(sizeAgain).arg(size)));
+    QCOMPARE(again.text(), box.text());
 }
 
 void TestRtfReader::plainTextEncodings_data()

@@ -742,17 +742,19 @@ void TestVerslagEditor::picturesOpenedSavedAndPasted()
         return n;
     };
 
-    // A file with a picture the box shows and two it cannot: said once.
+    // A file with a picture the box shows, two it cannot and an object
+    // without a picture: said once.
     const QString path = dir.filePath(QStringLiteral("met beelden.rtf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1\\ansi Foto " + picture + " en {\\pict\\wmetafile8 0102}{\\pict\\emfblip 0304} tekening\\par}");
+    file.write("{\\rtf1\\ansi Foto " + picture + " en {\\pict\\wmetafile8 0102}{\\pict\\emfblip 0304}"
+               "{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 0102}} tekening\\par}");
     file.close();
     seam->fileAnswers.push_back(chosen(path));
     editor->openen();
     QCOMPARE(seam->messages.size(), 1);
-    QCOMPARE(seam->messages[0].text, QStringLiteral("Het verslag bevat 2 afbeeldingen die dit programma niet kan tonen. "
-                                                    "Die worden niet getoond en niet mee opgeslagen."));
+    QCOMPARE(seam->messages[0].text, QStringLiteral("Het verslag bevat 3 afbeeldingen of objecten die dit programma niet "
+                                                    "kan tonen. Die worden niet getoond en niet mee opgeslagen."));
     QCOMPARE(shownPictures(), 1);
 
     // Saved and opened again: the picture stays, and nothing more is said.

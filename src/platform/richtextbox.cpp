@@ -46,6 +46,12 @@ void RichTextBox::applyDocumentSettings(QTextDocument* doc)
     QFont font = namedFont(QStringLiteral("MS Sans Serif"), 8.25);
     font.setFamilies({QStringLiteral("MS Sans Serif"), installedFamily(QStringLiteral("MS Sans Serif"))});
     doc->setDefaultFont(font);
+    // Paragraphs of no tab stops of their own (plain text, a new report)
+    // have them where rich text of the box's own has them, so a saved
+    // report reads back with its tabs where they were.
+    QTextOption option = doc->defaultTextOption();
+    option.setTabStopDistance(twipsInPixels(kDefaultTabTwips));
+    doc->setDefaultTextOption(option);
 }
 
 std::unique_ptr<QTextDocument> RichTextBox::freshDocument()

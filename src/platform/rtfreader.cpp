@@ -28,7 +28,24 @@ namespace rlv::platform {
 
 namespace {
 
-enum class Dest { Text, FontTable, ColorTable, Picture, Skip };
+// Where the text and words of a group go. Objects, shapes and list numbers
+// are read in part: an object's result, the picture of a shape, the number
+// of a list's paragraph.
+enum class Dest {
+    Text,
+    FontTable,
+    ColorTable,
+    Picture,
+    Skip,
+    Object,         // \object: only its \result shows
+    Shape,          // \shp, \shpgrp: its properties, and the result for readers without shapes
+    ShapeInst,      // \shpinst: the properties, {\sp{\sn name}{\sv value}}
+    ShapeName,      // \sn
+    ShapeValue,     // \sv of the picture property
+    ListNumber,     // \pn
+    ListNumberText, // \pntxtb, \pntxta
+    NestedRow,      // \nesttableprops: the end of a nested table's row
+};
 
 struct CharState {
     int font = -1;
@@ -55,6 +72,18 @@ struct CharState {
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
 
+// A paragraph's list number as \pn describes it, for files that have it
+// nowhere else.
+struct ListNumber {
+    enum Level { None, Body, Outline, Bullet, Continued };
+    Level level = None;
+    int outline = 0; // \pnlvlN
+    int start = 1;
+    char style = 'd'; // d 1, A/a letters, I/i Roman numerals
+    int font = -1;
+    QByteArray before, after; // \pntxtb, \pntxta, in the font's code page
+};
+
 struct ParaState {
     int left = 0;
     int right = 0;
@@ -63,6 +92,8 @@ struct ParaState {
     int after = 0;
     Qt::Alignment align = Qt::AlignLeft;
     QList<int> tabs; // \tx positions, twips from the margin
+    bool pageBefore = false; // \pagebb
+    ListNumber number;
 };
 
 struct Group {
@@ -70,6 +101,8 @@ struct Group {
     ParaState p;
     Dest dest = Dest::Text;
     int uc = 1;
+    bool listText = false; // \listtext, \pntext: the number of a list's paragraph
+    int objectMark = 0;    // \object, \shp: what was shown and dropped before it
 };
 
 struct Font {
@@ -81,7 +114,9 @@ struct Font {
 int codePageOfCharset(int charset)
 {
     switch (charset) {
+    case 0: return 1252;
     case 2: return 42; // Symbol
+    case 77: return 10000;
     case 128: return 932;
     case 129: return 949;
     case 134: return 936;
@@ -95,8 +130,27 @@ int codePageOfCharset(int charset)
     case 204: return 1251;
     case 222: return 874;
     case 238: return 1250;
-    default: return 0; // the document's code page
+    default: return 0; // the document's code page (\fcharset1 and none)
     }
+}
+
+// A list's number as \pndec, \pnucltr, \pnlcltr, \pnucrm or \pnlcrm write it.
+QString listNumeral(int n, char style)
+{
+    if (n > 0 && (style == 'A' || style == 'a')) {
+        const QChar letter(char16_t((style == 'A' ? 'A' : 'a') + (n - 1) % 26));
+        return QString(std::min((n - 1) / 26 + 1, 10), letter);
+    }
+    if (n > 0 && n < 4000 && (style == 'I' || style == 'i')) {
+        static const int values[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
+        static const char* const numerals[] = {"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
+        QString out;
+        for (int i = 0; i < 13; ++i)
+            for (; n >= values[i]; n -= values[i])
+                out += QLatin1String(numerals[i]);
+        return style == 'I' ? out : out.toLower();
+    }
+    return QString::number(n);
 }
 
 // The Symbol font's characters 0x20..0xFF in Unicode (0 where it has none).
@@ -196,7 +250,14 @@ private:
     void flushRun();
     void endParagraph();
     void finish();
-    int codePage() const;
+    int codePage() const { return codePageOf(m_stack.back().c.font); }
+    int codePageOf(int font) const;
+    int fontNameCodePage() const;
+    void endFontName();
+    bool partWord(const RtfToken& t);
+    void listNumberWord(const RtfToken& t);
+    void closePart();
+    QString listNumberText(const ParaState& p, int font);
     QTextCharFormat charFormat(const CharState& c);
     QTextBlockFormat blockFormat(const ParaState& p) const;
 
@@ -213,7 +274,8 @@ private:
     int m_codePage = 1252;
     QHash<int, Font> m_fonts;
     int m_fontEntry = -1;
-    QByteArray m_fontName;
+    QByteArray m_fontName;    // bytes of the entry's name, in its character set
+    QString m_fontNameText;   // the name before them
     QList<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1;
 
@@ -231,6 +293,17 @@ private:
     QList<Run> m_runs;
     bool m_firstBlock = true;
     bool m_pageBreak = false;
+    int m_shown = 0; // runs and pictures put in, so far
+
+    // Objects, shapes and list numbers being read.
+    bool m_shapePicture = false; // the current shape has a picture of its own
+    QByteArray m_shapeName;
+    ListNumber m_number;
+    bool m_numberAfter = false;     // \pntxta, not \pntxtb
+    int m_counters[10] = {};        // the last number of each level (0: \pnlvlbody)
+    bool m_counting[10] = {};       // ... while the paragraphs before were numbered
+    bool m_paragraphListText = false; // the paragraph's number was given as text
+    bool m_listTextTab = false;     // ... ending in a tab
 
     QList<QPair<CharState, QTextCharFormat>> m_formats;
 
@@ -250,10 +323,10 @@ private:
     void endPicture();
 };
 
-int Reader::codePage() const
+int Reader::codePageOf(int font) const
 {
-    const Group& g = m_stack.back();
-    const auto f = m_fonts.constFind(g.c.font);
+    // Text in no font of its own is in the document's font.
+    const auto f = m_fonts.constFind(font >= 0 ? font : m_deff);
     if (f != m_fonts.cend()) {
         const int cp = codePageOfCharset(f->charset);
         if (cp != 0)
@@ -272,7 +345,26 @@ void Reader::flushBytes()
     if (dest == Dest::Text)
         addText(decodeBytes(bytes, codePage(), wingdings(top().c.font)));
     else if (dest == Dest::FontTable)
-        m_fontName += fromCp1252(bytes).toUtf8();
+        m_fontName += bytes;
+    else if (dest == Dest::ListNumberText)
+        (m_numberAfter ? m_number.after : m_number.before) += bytes;
+}
+
+int Reader::fontNameCodePage() const
+{
+    // A name is in its font's character set too; a symbol font's in Windows-1252.
+    const int cp = codePageOfCharset(m_fonts.value(m_fontEntry).charset);
+    return cp == 42 ? 1252 : cp == 0 ? m_codePage : cp;
+}
+
+void Reader::endFontName()
+{
+    QString name = m_fontNameText + decodeBytes(m_fontName, fontNameCodePage(), false);
+    name.removeIf([](QChar c) { return c.unicode() < 0x20; }); // as in the rest of the table
+    if (m_fontEntry >= 0)
+        m_fonts[m_fontEntry].name = name.trimmed();
+    m_fontName.clear();
+    m_fontNameText.clear();
 }
 
 void Reader::hexByte(char byte)
@@ -289,17 +381,14 @@ void Reader::text(QByteArrayView bytes)
     const Dest dest = top().dest;
     if (dest == Dest::FontTable) {
         for (char c : bytes) {
-            if (c == ';') {
+            if (m_skipChars > 0) {
+                --m_skipChars;
+            } else if (c == ';') {
                 flushBytes();
-                if (m_fontEntry >= 0)
-                    m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
-                m_fontName.clear();
+                endFontName();
             } else if (quint8(c) >= 0x20) {
                 flushBytes(); // hex bytes before this character come first
-                if (quint8(c) >= 0x80)
-                    m_fontName += fromCp1252(QByteArray(1, c)).toUtf8();
-                else
-                    m_fontName += c;
+                m_fontName += c;
             }
         }
         return;
@@ -313,6 +402,14 @@ void Reader::text(QByteArrayView bytes)
                                              std::clamp(m_blue, 0, 255)));
                 m_red = m_green = m_blue = -1;
             }
+        return;
+    }
+    if (dest == Dest::ShapeName) {
+        m_shapeName += bytes.toByteArray().trimmed();
+        return;
+    }
+    if (dest == Dest::ListNumberText) {
+        (m_numberAfter ? m_number.after : m_number.before) += bytes.toByteArray();
         return;
     }
     if (dest == Dest::Picture) {
@@ -346,6 +443,12 @@ void Reader::addText(const QString& s)
     const CharState& c = top().c;
     if (c.hidden || s.isEmpty())
         return;
+    if (top().listText) {
+        if (s.contains(QLatin1Char('\t')))
+            m_listTextTab = true;
+        if (!s.trimmed().isEmpty())
+            m_paragraphListText = true;
+    }
     if (!symbolFont(c.font)) {
         addRun(s, c);
         return;
@@ -358,6 +461,7 @@ void Reader::addText(const QString& s)
 
 void Reader::addRun(const QString& s, const CharState& c)
 {
+    ++m_shown;
     if (!m_runText.isEmpty() && m_runState != c)
         flushRun();
     if (m_runText.isEmpty())
@@ -421,9 +525,30 @@ QTextBlockFormat Reader::blockFormat(const ParaState& p) const
         f.setProperty(kRtfTabStopsProperty, own);
     }
 
-    if (m_pageBreak)
+    if (m_pageBreak || (p.pageBefore && !m_firstBlock)) // the first paragraph starts a page anyway
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
+}
+
+QString Reader::listNumberText(const ParaState& p, int font)
+{
+    const ListNumber& n = p.number;
+    if (n.level == ListNumber::None) {
+        std::fill(std::begin(m_counting), std::end(m_counting), false);
+        return {};
+    }
+    const auto decoded = [&](const QByteArray& bytes) { return decodeBytes(bytes, codePageOf(font), wingdings(font)); };
+    if (n.level == ListNumber::Continued)
+        return {};
+    if (n.level == ListNumber::Bullet)
+        return decoded(n.before) + decoded(n.after);
+    // A number goes on from the paragraph before at its level; deeper levels start again.
+    const int level = n.level == ListNumber::Body ? 0 : std::clamp(n.outline, 1, 9);
+    m_counters[level] = m_counting[level] ? m_counters[level] + 1 : n.start;
+    m_counting[level] = true;
+    if (level > 0)
+        std::fill(std::begin(m_counting) + level + 1, std::end(m_counting), false);
+    return decoded(n.before) + listNumeral(m_counters[level], n.style) + decoded(n.after);
 }
 
 void Reader::endParagraph()
@@ -431,6 +556,19 @@ void Reader::endParagraph()
     flushBytes();
     flushRun();
     const Group& g = top();
+    // A list's number that the file gives only as \pn stands before the
+    // paragraph's text, as the number given as text would.
+    CharState c = m_runs.isEmpty() ? g.c : m_runs.first().state;
+    if (g.p.number.font >= 0)
+        c.font = g.p.number.font;
+    c.fromSymbol = symbolFont(c.font);
+    const QString number = listNumberText(g.p, c.font);
+    if (!number.isEmpty() && !m_paragraphListText && !g.c.hidden) {
+        m_runs.prepend({m_listTextTab ? number : number + QLatin1Char('\t'), c, {}});
+        ++m_shown;
+    }
+    m_paragraphListText = false;
+    m_listTextTab = false;
     const QTextBlockFormat bf = blockFormat(g.p);
     const QTextCharFormat cf = charFormat(g.c);
     if (m_firstBlock) {
@@ -473,6 +611,10 @@ void Reader::textWord(const RtfToken& t)
         m_pageBreak = true;
     } else if (w == "pard") {
         p = ParaState{};
+    } else if (w == "pagebb") {
+        p.pageBefore = on;
+    } else if (w == "listtext" || w == "pntext") {
+        g.listText = true;
     } else if (w == "plain") {
         c = CharState{};
         c.font = m_deff;
@@ -566,6 +708,8 @@ void Reader::word(const RtfToken& t)
         pictureWord(t);
         return;
     }
+    if (partWord(t))
+        return;
     if (w == "pict" && g.dest == Dest::Text) {
         g.dest = Dest::Picture;
         m_picture = Picture{};
@@ -608,8 +752,13 @@ void Reader::word(const RtfToken& t)
             m_fontEntry = t.parameter;
             m_fonts[m_fontEntry];
             m_fontName.clear();
+            m_fontNameText.clear();
         } else if (w == "fcharset" && m_fontEntry >= 0) {
             m_fonts[m_fontEntry].charset = t.parameter;
+        } else if (w == "u") {
+            m_fontNameText += decodeBytes(std::exchange(m_fontName, {}), fontNameCodePage(), false);
+            m_fontNameText += QChar(char16_t(quint16(qint16(t.parameter))));
+            m_skipChars = g.uc;
         }
         return;
     case Dest::ColorTable:
@@ -623,10 +772,126 @@ void Reader::word(const RtfToken& t)
     case Dest::Text:
         textWord(t);
         return;
-    case Dest::Picture:
-    case Dest::Skip:
+    default: // pictures, passed over, and what partWord reads
         return;
     }
+}
+
+bool Reader::partWord(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    Group& g = top();
+    switch (g.dest) {
+    case Dest::Text:
+        if (w == "object") {
+            g.dest = Dest::Object;
+            g.objectMark = m_shown + m_droppedPictures;
+        } else if (w == "shp" || w == "shpgrp") {
+            g.dest = Dest::Shape;
+            g.objectMark = m_shown + m_droppedPictures;
+            m_shapePicture = false;
+        } else if (w == "pn") {
+            g.dest = Dest::ListNumber;
+            m_number = ListNumber{};
+            m_number.level = ListNumber::Body;
+        } else if (w == "nesttableprops") {
+            g.dest = Dest::NestedRow;
+        } else {
+            return false;
+        }
+        return true;
+    case Dest::Object:
+        if (w == "result")
+            g.dest = Dest::Text;
+        return true;
+    case Dest::Shape:
+        // The result is for readers that do not know shapes: a picture
+        // that is read from the properties stands in its place.
+        if (w == "shpinst")
+            g.dest = Dest::ShapeInst;
+        else if (w == "shprslt")
+            g.dest = m_shapePicture ? Dest::Skip : Dest::Text;
+        return true;
+    case Dest::ShapeInst:
+        if (w == "sn") {
+            g.dest = Dest::ShapeName;
+            m_shapeName.clear();
+        } else if (w == "sv") {
+            g.dest = m_shapeName == "pib" ? Dest::ShapeValue : Dest::Skip; // the shape's picture
+        } else if (w == "shptxt") {
+            g.dest = Dest::Skip;
+        }
+        return true;
+    case Dest::ShapeValue:
+        if (w == "pict") {
+            g.dest = Dest::Picture;
+            m_picture = Picture{};
+            m_shapePicture = true;
+        }
+        return true;
+    case Dest::ListNumber:
+        listNumberWord(t);
+        return true;
+    case Dest::NestedRow:
+        // The row's properties, and the \nestrow that ends it; readers
+        // without nested tables end it in \nonesttables instead.
+        if (w == "nestrow")
+            endParagraph();
+        return true;
+    case Dest::ShapeName:
+    case Dest::ListNumberText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Reader::listNumberWord(const RtfToken& t)
+{
+    const QByteArrayView w = t.word;
+    const int n = t.parameter;
+    ListNumber& number = m_number;
+    if (w == "pnlvlbody")
+        number.level = ListNumber::Body;
+    else if (w == "pnlvlblt")
+        number.level = ListNumber::Bullet;
+    else if (w == "pnlvlcont")
+        number.level = ListNumber::Continued;
+    else if (w == "pnlvl" && n >= 1 && n <= 9) {
+        number.level = ListNumber::Outline;
+        number.outline = n;
+    } else if (w == "pnstart")
+        number.start = n;
+    else if (w == "pndec")
+        number.style = 'd';
+    else if (w == "pnucltr")
+        number.style = 'A';
+    else if (w == "pnlcltr")
+        number.style = 'a';
+    else if (w == "pnucrm")
+        number.style = 'I';
+    else if (w == "pnlcrm")
+        number.style = 'i';
+    else if (w == "pnf")
+        number.font = n;
+    else if (w == "pntxtb" || w == "pntxta") {
+        top().dest = Dest::ListNumberText;
+        m_numberAfter = w == "pntxta";
+        (m_numberAfter ? number.after : number.before).clear();
+    }
+}
+
+// At the close of a group: an object or shape that showed nothing is
+// counted as left out; a paragraph takes the list number its \pn describes.
+void Reader::closePart()
+{
+    const Dest dest = top().dest;
+    const Dest outer = m_stack.size() >= 2 ? m_stack[m_stack.size() - 2].dest : Dest::Skip;
+    if ((dest == Dest::Object || dest == Dest::Shape) && outer != dest
+        && m_shown + m_droppedPictures == top().objectMark)
+        ++m_droppedPictures;
+    if (dest == Dest::ListNumber && outer != Dest::ListNumber && m_stack.size() >= 2)
+        m_stack[m_stack.size() - 2].p.number = m_number;
 }
 
 void Reader::pictureWord(const RtfToken& t)
@@ -688,6 +953,7 @@ void Reader::endPicture()
     flushBytes();
     flushRun();
     m_runs.append({QString(), top().c, f});
+    ++m_shown;
 }
 
 void Reader::run(QByteArrayView input)
@@ -702,10 +968,13 @@ void Reader::run(QByteArrayView input)
             // An optional destination is passed over, except the one that
             // holds a word processor's picture (its other form, for older
             // readers, is a destination that is passed over).
+            // Shapes, list numbers and nested tables' rows are optional
+            // too, and read in part.
             m_starred = false;
             if (t.kind == RtfToken::Word && t.word == "shppict")
                 continue;
-            top().dest = Dest::Skip;
+            if (!(t.kind == RtfToken::Word && (t.word == "shpinst" || t.word == "pn" || t.word == "nesttableprops")))
+                top().dest = Dest::Skip;
         }
         if (t.kind == RtfToken::GroupOpen) {
             if (m_ignoredDepth > 0 || (!m_stack.empty() && top().dest == Dest::Skip)
@@ -723,14 +992,13 @@ void Reader::run(QByteArrayView input)
                 --m_ignoredDepth;
                 continue;
             }
-            if (top().dest == Dest::FontTable && m_stack.size() >= 2 && !m_fontName.isEmpty()
-                && m_fontEntry >= 0) {
-                // An entry without its closing ";".
-                m_fonts[m_fontEntry].name = QString::fromUtf8(m_fontName).trimmed();
-                m_fontName.clear();
+            if (top().dest == Dest::FontTable && m_stack.size() >= 2
+                && (!m_fontName.isEmpty() || !m_fontNameText.isEmpty()) && m_fontEntry >= 0) {
+                endFontName(); // an entry without its closing ";"
             }
             if (top().dest == Dest::Picture && (m_stack.size() == 1 || m_stack[m_stack.size() - 2].dest != Dest::Picture))
                 endPicture();
+            closePart();
             if (m_stack.size() == 1) {
                 m_done = true; // the document's own closing brace; what follows is not read
                 continue;

@@ -4,15 +4,21 @@
 // Characters and paragraphs carry group state: a closing brace restores
 // both. Control words are case-sensitive; words the reader does not know
 // are passed over, and so is everything inside the destinations that do not
-// show (style sheets, document information, objects, headers and footers,
-// footnotes, list tables, field instructions, and the optional destinations
-// marked \* but for \shppict, a word processor's picture). Font and colour
+// show (style sheets, document information, headers and footers, footnotes,
+// list tables, field instructions, the fallback of nested tables, and the
+// optional destinations marked \* but for \shppict, a word processor's
+// picture). Of an embedded object only its result shows; of a shape (\shp)
+// only its picture, and its result when it has none. Font and colour
 // tables are indexed as they are written. A paragraph takes the paragraph
 // properties in force at the \par that ends it; the text after the last
-// \par, if any, is the last paragraph. Tab stops lie every \deftab twips
-// from the left margin, whatever the paragraph's indent. Fonts keep the name
-// the document gives them and are shown with the program's stand-in. Text
-// in a symbol font (\fcharset2: Symbol, the bullets of Wingdings) becomes
+// \par, if any, is the last paragraph; \pagebb starts a page as a \page
+// before it does. A list's number that a paragraph has only in its \pn
+// (its \listtext or \pntext empty or missing) is put before its text.
+// Tab stops lie every \deftab twips from the left margin, whatever the
+// paragraph's indent. Fonts keep the name the document gives them and are
+// shown with the program's stand-in. Text is decoded in its font's
+// character set (\fcharset0 is Windows-1252), in the document's code page
+// when the font names none. Text in a symbol font (\fcharset2: Symbol, the bullets of Wingdings) becomes
 // the Unicode characters it stands for, in the document's text font, so a
 // font that holds them shows them and the writer gives them back as such;
 // characters without a counterpart keep the font's private code (U+F0hh).
@@ -51,8 +57,9 @@ inline constexpr int kDefaultTabTwips = 720;
 // asks for (\picwgoal, \pichgoal, \picscalex, \picscaley), its picture a
 // resource of the document read into, named by its contents; the image
 // format keeps the picture's bytes, so a writer can give them back as
-// they were. Other kinds of picture, and pictures that do not decode, are
-// left out and counted (document property, an int).
+// they were. Other kinds of picture, pictures that do not decode, and
+// embedded objects without a picture that shows are left out and counted
+// (document property, an int).
 inline constexpr int kRtfPictureDataProperty = 0x100000 + 2; // QTextFormat::UserProperty + 2
 inline constexpr char kRtfDroppedPicturesProperty[] = "rtfDroppedPictures";
 // The most memory one picture may take once decoded.

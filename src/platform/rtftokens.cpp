@@ -140,7 +140,7 @@ const QSet<QByteArray>& skippedDestinations()
         "pgdsctbl", "background", "nonshppict", "shpinst", "xe", "tc", "txe", "pn", "annotation",
         "atnid", "atnauthor", "private", "userprops", "docvar", "mmathPr", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
         "ftncn", "aftncn", "comment", "title", "author", "operator", "keywords", "subject", "doccomm", "bkmkstart",
-        "bkmkend", "protusertbl", "fchars", "lchars", "wgrffmtfilter"};
+        "bkmkend", "protusertbl", "fchars", "lchars", "wgrffmtfilter", "nonesttables"};
     return words;
 }
 
@@ -155,7 +155,7 @@ const QSet<QByteArray>& knownWords()
             "ulth", "ulwave", "strike", "super", "sub", "nosupersub", "v", "u", "uc", "cell", "nestcell", "row",
             "nestrow", "bin", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "emspace",
             "enspace", "qmspace", "field", "fldrslt", "pict", "shppict", "pngblip", "jpegblip", "picwgoal", "pichgoal",
-            "picscalex", "picscaley"};
+            "picscalex", "picscaley", "pagebb"};
         w.unite(skippedDestinations());
         return w;
     }();

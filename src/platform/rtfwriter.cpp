@@ -31,6 +31,15 @@ QString familyOf(const QTextCharFormat& f)
     return QStringLiteral("MS Sans Serif");
 }
 
+// The size a run shows in: its own, else the document's.
+double pointSizeOf(const QTextCharFormat& f, const QTextDocument& doc)
+{
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
+        return f.fontPointSize();
+    const double points = doc.defaultFont().pointSizeF();
+    return points > 0 ? points : 12.0;
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts << familyOf(doc.begin().charFormat()); }
@@ -79,8 +88,8 @@ int Writer::color(const QTextCharFormat& f, bool background)
 QByteArray Writer::charWords(const QTextCharFormat& f)
 {
     QByteArray w = "\\plain\\f" + QByteArray::number(font(f));
-    const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 12.0;
-    w += "\\fs" + QByteArray::number(int(std::lround(points * 2)));
+    // Half-points: a size between two is written as the nearer one.
+    w += "\\fs" + QByteArray::number(int(std::lround(pointSizeOf(f, m_doc) * 2)));
     if (f.fontWeight() >= QFont::DemiBold)
         w += "\\b";
     if (f.fontItalic())
@@ -144,7 +153,7 @@ QByteArray Writer::picture(const QTextImageFormat& f) const
 
 QByteArray Writer::escapedName(const QString& name)
 {
-    // In the font table only characters and \'hh are read; ";" ends a name.
+    // In the font table characters, \'hh and \uN are read; ";" ends a name.
     QByteArray out;
     for (QChar c : name) {
         const char16_t u = c.unicode();
@@ -158,7 +167,7 @@ QByteArray Writer::escapedName(const QString& name)
         } else if (cp1252Holds(c)) {
             out += "\\'" + toCp1252(QString(c)).toHex();
         } else {
-            out += '?';
+            out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
         }
     }
     return out;

@@ -14,7 +14,7 @@ namespace {
 
 // Words that belong to the composer, not to a row.
 const QSet<QByteArray> kForbiddenWords = {
-    "par", "pard", "plain", "sect", "page", "row", "cell", "nestcell", "nestrow", "li", "ri", "fi", "sb", "sa",
+    "par", "pard", "plain", "sect", "page", "pagebb", "row", "cell", "nestcell", "nestrow", "li", "ri", "fi", "sb", "sa",
     "tx", "ql", "qc", "qr", "qj", "rtf", "fonttbl", "colortbl", "deff", "deftab", "ansi", "ansicpg", "bin", "uc",
     "pict", "shppict", "pngblip", "jpegblip", "picwgoal", "pichgoal", "picscalex", "picscaley"};
 // Character formatting, allowed only inside a group of the row.

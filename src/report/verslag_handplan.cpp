@@ -58,9 +58,9 @@ QString fileErrorMessage(const QString& fileName, const QString& reason = QStrin
 // Said once when an opened report holds pictures the box cannot show.
 QString droppedPicturesMessage(int count)
 {
-    return count == 1 ? QStringLiteral("Het verslag bevat een afbeelding die dit programma niet kan tonen. "
-                                       "Die wordt niet getoond en niet mee opgeslagen.")
-                      : QStringLiteral("Het verslag bevat %1 afbeeldingen die dit programma niet kan tonen. "
+    return count == 1 ? QStringLiteral("Het verslag bevat een afbeelding of object dat dit programma niet kan tonen. "
+                                       "Dat wordt niet getoond en niet mee opgeslagen.")
+                      : QStringLiteral("Het verslag bevat %1 afbeeldingen of objecten die dit programma niet kan tonen. "
                                        "Die worden niet getoond en niet mee opgeslagen.")
                             .arg(count);
 }
