@@ -804,7 +804,8 @@ void TestVerslagEditor::longLinesKeepTheirText()
     QCOMPARE(QGuiApplication::clipboard()->text(), line.mid(offset - 4, 8));
 
     // A line end typed inside a continued paragraph is a line end of its own;
-    // one removed at the seam removes none of the text.
+    // Backspace at the seam takes the character before it, as if the line
+    // were one paragraph.
     QTextCursor c = box->textCursor();
     c.setPosition(seam1 + 2);
     box->setTextCursor(c);
@@ -815,7 +816,9 @@ void TestVerslagEditor::longLinesKeepTheirText()
     c.setPosition(box->document()->findBlockByNumber(4).position());
     box->setTextCursor(c);
     QVERIFY(continuesLine(c.block()));
+    const int seam2 = textPosition(*box->document(), c.position());
     QTest::keyClick(box, Qt::Key_Backspace);
+    expected.remove(seam2 - 1, 1);
     QCOMPARE(box->text(), expected);
     box->document()->undo();
     box->document()->undo();

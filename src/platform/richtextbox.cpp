@@ -31,10 +31,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabChangesFocus(false);
-    // Lines break between words only: a word longer than the line (such as
-    // a rule of underscores a little wider in the stand-in font) runs on
-    // into the box's margin rather than breaking in two.
-    setWordWrapMode(QTextOption::WordWrap);
+    // Lines break between words; a word longer than the whole line breaks
+    // where the line ends, so every character stays in sight.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Lines wrap at the right margin, so the box scrolls up and down only.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyDocumentSettings(document());
@@ -65,8 +64,7 @@ void RichTextBox::adoptDocument(std::unique_ptr<QTextDocument> doc)
     const bool ownedHere = old->parent() == this; // Qt's own first document is deleted by Qt
     doc->setParent(this);
     doc->setUndoRedoEnabled(false); // a loaded text cannot be undone back to the old one
-    QTextCursor whole(doc.get());
-    settleLines(whole, 0, doc->characterCount());
+    splitLongLines(*doc);
     doc->setUndoRedoEnabled(undo);
     // No page size: Qt lays it out first when the box gives it its width,
     // not once more before, at no width.
@@ -101,17 +99,57 @@ QString RichTextBox::selectionText() const
     return joinedText(*document(), c.selectionStart(), c.selection().toPlainText());
 }
 
+void RichTextBox::dropEmptySelection()
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection() && textPosition(*document(), c.anchor()) == textPosition(*document(), c.position())) {
+        c.clearSelection();
+        setTextCursor(c);
+    }
+}
+
+bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& change)
+{
+    QTextDocument* doc = document();
+    dropEmptySelection();
+    QTextCursor block = textCursor(); // undo puts the insertion point back here
+    const int from = block.selectionStart();
+    const int end = block.selectionEnd();
+    const int characters = doc->characterCount();
+    const int paragraphs = doc->blockCount();
+    const bool outer = !m_editing;
+    const LineEdit lines(*doc);
+    m_editing = true;
+    m_settled = false;
+    if (goesOn)
+        block.joinPreviousEditBlock();
+    else
+        block.beginEditBlock();
+    change();
+    // Qt tells of a change only at the end of the edit block, but marks the
+    // paragraphs it changes with the revision the block opened.
+    const int at = textCursor().position();
+    const int first = std::min(from, at);
+    bool changed = doc->characterCount() != characters || doc->blockCount() != paragraphs;
+    for (QTextBlock b = doc->findBlock(first); !changed && b.isValid() && b.position() <= std::max(at, end); b = b.next())
+        changed = b.revision() == doc->revision();
+    if (changed && !m_settled)
+        lines.settle(*doc, first, at);
+    block.endEditBlock();
+    m_settled = !outer && changed;
+    m_editing = !outer;
+    if (changed)
+        m_run = {kind, doc, textPosition(*doc, textCursor().position()), doc->availableUndoSteps()};
+    return changed;
+}
+
 void RichTextBox::replaceSelection(const std::function<void(QTextCursor&)>& insert)
 {
-    // One step to undo; paragraphs the insertion makes continue no line,
-    // and long lines it brings are held as several paragraphs.
-    QTextCursor c = textCursor();
-    c.beginEditBlock();
-    const int from = c.selectionStart();
-    insert(c);
-    settleLines(c, from, c.position());
-    c.endEditBlock();
-    setTextCursor(c);
+    edit(Run::None, false, [&] {
+        QTextCursor c = textCursor();
+        insert(c);
+        setTextCursor(c);
+    });
     ensureCursorVisible();
 }
 
@@ -240,20 +278,99 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         pastePlainText(source->text());
 }
 
+namespace {
+
+bool isWordMove(const QKeyEvent* event)
+{
+    for (const QKeySequence::StandardKey k : {QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+                                              QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord})
+        if (event->matches(k))
+            return true;
+    return false;
+}
+
+// Whether the split at position lies inside a word: letters or digits on
+// both sides of it.
+bool splitInsideWord(const QTextDocument& doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    const int end = position == block.position() ? position - 1 : position; // the paragraph end
+    return doc.characterAt(end - 1).isLetterOrNumber() && doc.characterAt(end + 1).isLetterOrNumber();
+}
+
+} // namespace
+
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // Qt puts the paragraphs back with the marks they had.
         QTextEdit::keyPressEvent(event);
+        m_run = {};
         return;
     }
-    // A paragraph made by a line end continues no line, even when it is
-    // made inside one that does.
+    QTextDocument* doc = document();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const QString typed = event->text();
+    Run kind = Run::None;
+    if (event->key() == Qt::Key_Backspace && !(mods & ~Qt::ShiftModifier))
+        kind = Run::Backspace;
+    else if (event->matches(QKeySequence::Delete))
+        kind = Run::Delete;
+    else if (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'))
+             && !(mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        kind = Run::Typing;
+
+    // A split is no character: Backspace just after one and Delete just
+    // before one take the character beyond it.
+    dropEmptySelection();
     QTextCursor c = textCursor();
-    c.beginEditBlock();
-    const int from = c.selectionStart();
-    QTextEdit::keyPressEvent(event);
-    settleLines(c, from, textCursor().position());
-    c.endEditBlock();
+    if (!c.hasSelection() && kind == Run::Backspace)
+        while (c.position() > 0 && c.atBlockStart() && continuesLine(c.block()))
+            c.setPosition(c.position() - 1);
+    if (!c.hasSelection() && kind == Run::Delete)
+        while (c.atBlockEnd() && c.block().next().isValid() && continuesLine(c.block().next()))
+            c.setPosition(c.position() + 1);
+    if (c.position() != textCursor().position())
+        setTextCursor(c);
+
+    const bool goesOn = kind != Run::None && !c.hasSelection() && m_run.kind == kind && m_run.document == doc
+                        && m_run.at == textPosition(*doc, c.position()) && m_run.undoSteps == doc->availableUndoSteps();
+    const int before = c.position();
+    if (edit(kind, goesOn, [&] { QTextEdit::keyPressEvent(event); }))
+        return;
+    // A move that only crossed a split, or a word move that stopped at a
+    // split inside a word, goes on.
+    for (int from = before, guard = doc->blockCount(); guard > 0; --guard) {
+        const int at = textCursor().position();
+        if (at == from)
+            break;
+        const bool crossedOnly = textPosition(*doc, at) == textPosition(*doc, from);
+        if (!crossedOnly && !(isWordMove(event) && atSplit(*doc, at) && splitInsideWord(*doc, at)))
+            break;
+        from = at;
+        QTextEdit::keyPressEvent(event);
+    }
+}
+
+void RichTextBox::dropEvent(QDropEvent* event)
+{
+    // A drop of text dragged inside the box also takes it away where it
+    // was: one edit of two places. The text put in is settled as it goes in
+    // (insertFromMimeData); the paragraphs that the taking away joined get
+    // the mark of the first of them.
+    QTextCursor dragged = textCursor();
+    const bool selected = dragged.hasSelection();
+    const bool continued = selected && LineEdit(*document()).continuedAt(dragged.selectionStart());
+    edit(Run::None, false, [&] {
+        QTextEdit::dropEvent(event);
+        if (selected && !dragged.hasSelection())
+            LineEdit::settle(*document(), dragged.position(), dragged.position(), continued);
+    });
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    edit(Run::None, false, [&] { QTextEdit::inputMethodEvent(event); });
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event)
