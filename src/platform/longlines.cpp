@@ -21,6 +21,18 @@ int textPosition(const QTextDocument& doc, int position)
     return position - skipped;
 }
 
+bool sameTextPosition(const QTextDocument& doc, int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    for (int end = a; end < b; ++end) {
+        const QTextBlock next = doc.findBlock(end + 1);
+        if (next.position() != end + 1 || !continuesLine(next))
+            return false;
+    }
+    return true;
+}
+
 bool atSplit(const QTextDocument& doc, int position)
 {
     const QTextBlock block = doc.findBlock(position);
@@ -92,18 +104,30 @@ int splitLongParagraphs(QTextCursor& c, int from, int to)
 
 } // namespace
 
-LineEdit::LineEdit(const QTextDocument& doc)
+namespace {
+
+// How many paragraphs before the one at the place a LineEdit keeps.
+constexpr int kParagraphsKeptBefore = 8;
+
+} // namespace
+
+LineEdit::LineEdit(const QTextDocument& doc, int around)
 {
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    QTextBlock block = doc.findBlock(around);
+    for (int i = 0; i < kParagraphsKeptBefore && block.previous().isValid(); ++i)
+        block = block.previous();
+    for (; block.isValid() && block.position() <= around; block = block.next()) {
         m_starts << block.position();
         m_marks << continuesLine(block);
     }
 }
 
-bool LineEdit::continuedAt(int position) const
+bool LineEdit::continuedAt(const QTextDocument& doc, int position) const
 {
     const qsizetype at = std::upper_bound(m_starts.cbegin(), m_starts.cend(), position) - m_starts.cbegin() - 1;
-    return at >= 0 && m_marks.at(at);
+    if (at < 0)
+        return continuesLine(doc.findBlock(position));
+    return m_marks.at(at);
 }
 
 void LineEdit::settle(QTextDocument& doc, int from, int to, bool continues)

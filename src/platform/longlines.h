@@ -27,6 +27,9 @@ bool continuesLine(const QTextBlock& block);
 
 // The position in the plain text of a place in the document.
 int textPosition(const QTextDocument& doc, int position);
+// Whether two places of the document stand for one text position: all that
+// lies between them are paragraph ends that only continue a line.
+bool sameTextPosition(const QTextDocument& doc, int a, int b);
 // Whether the place is at a split: the end of a paragraph that the next one
 // continues, or the start of a continued paragraph.
 bool atSplit(const QTextDocument& doc, int position);
@@ -39,20 +42,21 @@ bool atSplit(const QTextDocument& doc, int position);
 // there is one).
 class LineEdit {
 public:
-    // Before the edit.
-    explicit LineEdit(const QTextDocument& doc);
+    // Before an edit at or after the place, or a little before it (a word
+    // taken away before the insertion point).
+    LineEdit(const QTextDocument& doc, int around);
     // Whether the paragraph that held the place before the edit continued a
-    // line.
-    bool continuedAt(int position) const;
+    // line (for a place farther before, the mark it has now).
+    bool continuedAt(const QTextDocument& doc, int position) const;
     // After the edit, as part of its edit block: [from, to] is the stretch
     // of the text after it that the edit made, from the first place it
     // changed. The paragraph there gets the mark given.
     static void settle(QTextDocument& doc, int from, int to, bool continues);
-    void settle(QTextDocument& doc, int from, int to) const { settle(doc, from, to, continuedAt(from)); }
+    void settle(QTextDocument& doc, int from, int to) const { settle(doc, from, to, continuedAt(doc, from)); }
 
 private:
-    QList<int> m_starts; // the paragraphs' positions before the edit
-    QList<bool> m_marks; // and whether they continued a line
+    QList<int> m_starts; // the positions of the paragraphs before the edit,
+    QList<bool> m_marks; // from a few before the place to the one holding it
 };
 
 // Splits every paragraph longer than kLongestParagraph (a document just

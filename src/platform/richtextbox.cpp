@@ -102,7 +102,7 @@ QString RichTextBox::selectionText() const
 void RichTextBox::dropEmptySelection()
 {
     QTextCursor c = textCursor();
-    if (c.hasSelection() && textPosition(*document(), c.anchor()) == textPosition(*document(), c.position())) {
+    if (c.hasSelection() && sameTextPosition(*document(), c.anchor(), c.position())) {
         c.clearSelection();
         setTextCursor(c);
     }
@@ -114,11 +114,10 @@ bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& chang
     dropEmptySelection();
     QTextCursor block = textCursor(); // undo puts the insertion point back here
     const int from = block.selectionStart();
-    const int end = block.selectionEnd();
     const int characters = doc->characterCount();
     const int paragraphs = doc->blockCount();
     const bool outer = !m_editing;
-    const LineEdit lines(*doc);
+    const LineEdit lines(*doc, from);
     m_editing = true;
     m_settled = false;
     if (goesOn)
@@ -130,16 +129,16 @@ bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& chang
     // paragraphs it changes with the revision the block opened.
     const int at = textCursor().position();
     const int first = std::min(from, at);
-    bool changed = doc->characterCount() != characters || doc->blockCount() != paragraphs;
-    for (QTextBlock b = doc->findBlock(first); !changed && b.isValid() && b.position() <= std::max(at, end); b = b.next())
-        changed = b.revision() == doc->revision();
+    const bool changed = doc->characterCount() != characters || doc->blockCount() != paragraphs
+                         || doc->findBlock(first).revision() == doc->revision()
+                         || doc->findBlock(at).revision() == doc->revision();
     if (changed && !m_settled)
         lines.settle(*doc, first, at);
     block.endEditBlock();
     m_settled = !outer && changed;
     m_editing = !outer;
     if (changed)
-        m_run = {kind, doc, textPosition(*doc, textCursor().position()), doc->availableUndoSteps()};
+        m_run = {kind, doc, textCursor().position(), doc->availableUndoSteps()};
     return changed;
 }
 
@@ -334,7 +333,8 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
         setTextCursor(c);
 
     const bool goesOn = kind != Run::None && !c.hasSelection() && m_run.kind == kind && m_run.document == doc
-                        && m_run.at == textPosition(*doc, c.position()) && m_run.undoSteps == doc->availableUndoSteps();
+                        && m_run.undoSteps == doc->availableUndoSteps() && m_run.at <= doc->characterCount()
+                        && sameTextPosition(*doc, m_run.at, c.position());
     const int before = c.position();
     if (edit(kind, goesOn, [&] { QTextEdit::keyPressEvent(event); }))
         return;
@@ -344,7 +344,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
         const int at = textCursor().position();
         if (at == from)
             break;
-        const bool crossedOnly = textPosition(*doc, at) == textPosition(*doc, from);
+        const bool crossedOnly = sameTextPosition(*doc, at, from);
         if (!crossedOnly && !(isWordMove(event) && atSplit(*doc, at) && splitInsideWord(*doc, at)))
             break;
         from = at;
@@ -360,7 +360,7 @@ void RichTextBox::dropEvent(QDropEvent* event)
     // the mark of the first of them.
     QTextCursor dragged = textCursor();
     const bool selected = dragged.hasSelection();
-    const bool continued = selected && LineEdit(*document()).continuedAt(dragged.selectionStart());
+    const bool continued = selected && LineEdit(*document(), dragged.selectionStart()).continuedAt(*document(), dragged.selectionStart());
     edit(Run::None, false, [&] {
         QTextEdit::dropEvent(event);
         if (selected && !dragged.hasSelection())

@@ -75,13 +75,13 @@ private:
 
     // Typed characters, Backspaces and Deletes are undone a run at a time:
     // a key of the same kind, pressed where the last one left the insertion
-    // point (as a text position, so on either side of a split) with no
-    // selection and no other change in between, goes on the last undo step.
+    // point (on either side of a split) with no selection and no other
+    // change in between, goes on the last undo step.
     enum class Run { None, Typing, Backspace, Delete };
     struct LastRun {
         Run kind = Run::None;
         QPointer<QTextDocument> document;
-        int at = -1;
+        int at = -1; // where the insertion point was left
         int undoSteps = -1;
     };
     // One edit as one undo step (or the next part of the last one), with
