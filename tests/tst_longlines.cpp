@@ -191,8 +191,13 @@ QString TestLongLines::randomText(QRandomGenerator& random)
 int TestLongLines::placeNear(QRandomGenerator& random, const Model& model)
 {
     const QList<int> splits = splitsOf(*box->document());
-    if (splits.isEmpty() || random.bounded(5) == 0)
+    const int kind = int(random.bounded(5));
+    if (splits.isEmpty() || kind == 0)
         return int(random.bounded(int(model.text.size()) + 1));
+    if (kind == 1) { // the start of a line
+        const int from = int(random.bounded(int(model.text.size()) + 1));
+        return from == 0 ? 0 : int(model.text.lastIndexOf(QLatin1Char('\n'), from - 1)) + 1;
+    }
     const int split = splits.at(int(random.bounded(int(splits.size()))));
     return std::clamp(split + int(random.bounded(7)) - 3, 0, int(model.text.size()));
 }
@@ -221,7 +226,7 @@ void TestLongLines::randomStep(QRandomGenerator& random, Model& m, QString* name
     const bool shift = random.bounded(2);
     const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
 
-    switch (random.bounded(16)) {
+    switch (random.bounded(17)) {
     case 0: { // a click, or a selection dragged across a split
         const int a = placeNear(random, m);
         const int p = random.bounded(2) ? a : placeNear(random, m);
@@ -316,6 +321,31 @@ void TestLongLines::randomStep(QRandomGenerator& random, Model& m, QString* name
             key(Qt::Key_V, Qt::ControlModifier);
         if (!m.clipboard.isEmpty() || ((command || m.clipboardHasText) && m.anchor != m.position))
             m.replace(m.from(), m.to(), m.clipboard, Run::None);
+        break;
+    }
+    case 16: {
+        // Word moves and word deletions go where Qt's go in the line held
+        // as one paragraph.
+        const bool left = random.bounded(2);
+        const bool remove = random.bounded(3) == 0;
+        const Qt::Key k = remove ? (left ? Qt::Key_Backspace : Qt::Key_Delete) : (left ? Qt::Key_Left : Qt::Key_Right);
+        *name = QStringLiteral("%1Ctrl+key %2").arg(shift && !remove ? QStringLiteral("Shift+") : QString()).arg(int(k), 0, 16);
+        key(k, (remove ? Qt::NoModifier : mods) | Qt::ControlModifier);
+        QTextDocument whole;
+        whole.setPlainText(m.text);
+        QTextCursor c(&whole);
+        c.setPosition(m.anchor);
+        c.setPosition(m.position, QTextCursor::KeepAnchor);
+        if (!remove) {
+            c.movePosition(left ? QTextCursor::WordLeft : QTextCursor::WordRight);
+            m.moveTo(c.position(), shift);
+        } else if (m.anchor != m.position) {
+            m.replace(m.from(), m.to(), QString(), Run::None);
+        } else {
+            c.movePosition(left ? QTextCursor::PreviousWord : QTextCursor::NextWord, QTextCursor::KeepAnchor);
+            if (c.position() != m.position)
+                m.replace(std::min(c.position(), m.position), std::max(c.position(), m.position), QString(), Run::None);
+        }
         break;
     }
     case 12:

@@ -279,22 +279,83 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 
 namespace {
 
-bool isWordMove(const QKeyEvent* event)
+// Qt's own characters that end a word as blanks do.
+bool isWordSeparator(QChar c)
 {
-    for (const QKeySequence::StandardKey k : {QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-                                              QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord})
-        if (event->matches(k))
-            return true;
-    return false;
+    return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
 }
 
-// Whether the split at position lies inside a word: letters or digits on
-// both sides of it.
-bool splitInsideWord(const QTextDocument& doc, int position)
+// The characters of a line held as several paragraphs, one place at a time
+// (the paragraph ends that only continue the line are passed over).
+struct LineWalk {
+    const QTextDocument& doc;
+
+    bool splitEnd(int end) const
+    {
+        const QTextBlock next = doc.findBlock(end + 1);
+        return doc.characterAt(end) == QChar::ParagraphSeparator && next.position() == end + 1 && continuesLine(next);
+    }
+    // The character after the place and the place after it; none at the
+    // end of the line.
+    bool forward(int& at, QChar& c) const
+    {
+        while (at < doc.characterCount() - 1 && splitEnd(at))
+            ++at;
+        c = doc.characterAt(at);
+        if (at >= doc.characterCount() - 1 || c == QChar::ParagraphSeparator)
+            return false;
+        ++at;
+        return true;
+    }
+    bool peekForward(int at, QChar& c) const { return forward(at, c); }
+    bool backward(int& at, QChar& c) const
+    {
+        while (at > 0 && splitEnd(at - 1))
+            --at;
+        if (at == 0 || doc.characterAt(at - 1) == QChar::ParagraphSeparator)
+            return false;
+        c = doc.characterAt(--at);
+        return true;
+    }
+    bool peekBackward(int at, QChar& c) const { return backward(at, c); }
+};
+
+// Where a word move from position goes in a line held as several
+// paragraphs, by Qt's rule for one paragraph: over a run of separators, or
+// of other characters that are no blanks, and the blanks after it
+// (forward) or before it (backward). -1 at the line's end (or start), where
+// Qt's own move goes on to the next paragraph.
+int wordMove(const QTextDocument& doc, int position, bool forward)
 {
-    const QTextBlock block = doc.findBlock(position);
-    const int end = position == block.position() ? position - 1 : position; // the paragraph end
-    return doc.characterAt(end - 1).isLetterOrNumber() && doc.characterAt(end + 1).isLetterOrNumber();
+    const LineWalk walk{doc};
+    QChar c;
+    int at = position;
+    if (forward) {
+        if (!walk.peekForward(at, c))
+            return -1;
+        const bool separators = isWordSeparator(c);
+        while (walk.peekForward(at, c) && !c.isSpace() && isWordSeparator(c) == separators)
+            walk.forward(at, c);
+        while (walk.peekForward(at, c) && c.isSpace())
+            walk.forward(at, c);
+        return at;
+    }
+    if (!walk.peekBackward(at, c))
+        return -1;
+    while (walk.peekBackward(at, c) && c.isSpace())
+        walk.backward(at, c);
+    if (walk.peekBackward(at, c)) {
+        const bool separators = isWordSeparator(c);
+        while (walk.peekBackward(at, c) && !c.isSpace() && isWordSeparator(c) == separators)
+            walk.backward(at, c);
+    }
+    return at;
+}
+
+// Whether the paragraph at the place is part of a line held as several.
+bool inLongLine(const QTextBlock& block)
+{
+    return continuesLine(block) || (block.next().isValid() && continuesLine(block.next()));
 }
 
 } // namespace
@@ -332,20 +393,43 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
     if (c.position() != textCursor().position())
         setTextCursor(c);
 
+    // Word moves and word deletions in a long line go as in one paragraph.
+    if (inLongLine(c.block())) {
+        struct WordKey {
+            QKeySequence::StandardKey key;
+            bool forward, select, remove;
+        };
+        static const WordKey wordKeys[] = {{QKeySequence::MoveToNextWord, true, false, false},
+                                           {QKeySequence::MoveToPreviousWord, false, false, false},
+                                           {QKeySequence::SelectNextWord, true, true, false},
+                                           {QKeySequence::SelectPreviousWord, false, true, false},
+                                           {QKeySequence::DeleteEndOfWord, true, true, true},
+                                           {QKeySequence::DeleteStartOfWord, false, true, true}};
+        for (const WordKey& w : wordKeys) {
+            if (!event->matches(w.key))
+                continue;
+            const int to = w.remove && c.hasSelection() ? c.position() : wordMove(*doc, c.position(), w.forward);
+            if (to < 0)
+                break; // at the line's end: Qt goes on to the next paragraph
+            c.setPosition(to, w.select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            setTextCursor(c);
+            if (w.remove)
+                replaceSelection([](QTextCursor& r) { r.removeSelectedText(); });
+            ensureCursorVisible();
+            return;
+        }
+    }
+
     const bool goesOn = kind != Run::None && !c.hasSelection() && m_run.kind == kind && m_run.document == doc
                         && m_run.undoSteps == doc->availableUndoSteps() && m_run.at <= doc->characterCount()
                         && sameTextPosition(*doc, m_run.at, c.position());
     const int before = c.position();
     if (edit(kind, goesOn, [&] { QTextEdit::keyPressEvent(event); }))
         return;
-    // A move that only crossed a split, or a word move that stopped at a
-    // split inside a word, goes on.
+    // A move that only crossed a split goes on.
     for (int from = before, guard = doc->blockCount(); guard > 0; --guard) {
         const int at = textCursor().position();
-        if (at == from)
-            break;
-        const bool crossedOnly = sameTextPosition(*doc, at, from);
-        if (!crossedOnly && !(isWordMove(event) && atSplit(*doc, at) && splitInsideWord(*doc, at)))
+        if (at == from || !sameTextPosition(*doc, at, from))
             break;
         from = at;
         QTextEdit::keyPressEvent(event);
