@@ -395,7 +395,7 @@ void TestLongLines::editsAtSplitsFollowAPlainModel()
     // text and its cursor are the model's; at the end of a sequence so are
     // the text file, the rich text read back and the clipboard.
 #if defined(__SANITIZE_ADDRESS__)
-    const int sequences = 12; // the sanitizer build runs ten times slower
+    const int sequences = 40; // the sanitizer build runs several times slower
 #else
     const int sequences = 150;
 #endif

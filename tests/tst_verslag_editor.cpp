@@ -816,7 +816,9 @@ void TestVerslagEditor::longLinesKeepTheirText()
     c.setPosition(box->document()->findBlockByNumber(4).position());
     box->setTextCursor(c);
     QVERIFY(continuesLine(c.block()));
-    const int seam2 = textPosition(*box->document(), c.position());
+    int seam2 = c.position(); // in the text, which has no paragraph ends that only continue a line
+    for (QTextBlock b = box->document()->begin().next(); b.isValid() && b.position() <= c.position(); b = b.next())
+        seam2 -= continuesLine(b) ? 1 : 0;
     QTest::keyClick(box, Qt::Key_Backspace);
     expected.remove(seam2 - 1, 1);
     QCOMPARE(box->text(), expected);

@@ -13,35 +13,20 @@ bool continuesLine(const QTextBlock& block)
     return block.blockFormat().boolProperty(kContinuesLineProperty);
 }
 
-int textPosition(const QTextDocument& doc, int position)
+bool continuesAfter(const QTextDocument& doc, int end)
 {
-    int skipped = 0;
-    for (QTextBlock block = doc.begin().next(); block.isValid() && block.position() <= position; block = block.next())
-        skipped += continuesLine(block) ? 1 : 0;
-    return position - skipped;
+    const QTextBlock next = doc.findBlock(end + 1);
+    return next.position() == end + 1 && end >= 0 && continuesLine(next);
 }
 
 bool sameTextPosition(const QTextDocument& doc, int a, int b)
 {
     if (a > b)
         std::swap(a, b);
-    for (int end = a; end < b; ++end) {
-        const QTextBlock next = doc.findBlock(end + 1);
-        if (next.position() != end + 1 || !continuesLine(next))
+    for (int end = a; end < b; ++end)
+        if (!continuesAfter(doc, end))
             return false;
-    }
     return true;
-}
-
-bool atSplit(const QTextDocument& doc, int position)
-{
-    const QTextBlock block = doc.findBlock(position);
-    if (!block.isValid())
-        return false;
-    if (position == block.position() && continuesLine(block))
-        return true;
-    const QTextBlock next = block.next();
-    return position == block.position() + block.length() - 1 && next.isValid() && continuesLine(next);
 }
 
 namespace {

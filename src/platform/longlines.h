@@ -25,15 +25,12 @@ inline constexpr int kContinuesLineProperty = QTextFormat::UserProperty + 0x4C;
 
 bool continuesLine(const QTextBlock& block);
 
-// The position in the plain text of a place in the document.
-int textPosition(const QTextDocument& doc, int position);
+// Whether the character at the place is a paragraph end that only
+// continues a line.
+bool continuesAfter(const QTextDocument& doc, int end);
 // Whether two places of the document stand for one text position: all that
 // lies between them are paragraph ends that only continue a line.
 bool sameTextPosition(const QTextDocument& doc, int a, int b);
-// Whether the place is at a split: the end of a paragraph that the next one
-// continues, or the start of a continued paragraph.
-bool atSplit(const QTextDocument& doc, int position);
-
 // One edit of the document, from before it to after it: the paragraph in
 // which the edit begins keeps the mark it had (Qt gives a paragraph that an
 // edit joins to another the format of either), paragraphs that begin inside

@@ -290,11 +290,7 @@ bool isWordSeparator(QChar c)
 struct LineWalk {
     const QTextDocument& doc;
 
-    bool splitEnd(int end) const
-    {
-        const QTextBlock next = doc.findBlock(end + 1);
-        return doc.characterAt(end) == QChar::ParagraphSeparator && next.position() == end + 1 && continuesLine(next);
-    }
+    bool splitEnd(int end) const { return continuesAfter(doc, end); }
     // The character after the place and the place after it; none at the
     // end of the line.
     bool forward(int& at, QChar& c) const
