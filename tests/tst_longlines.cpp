@@ -131,7 +131,7 @@ private:
     // A text of short lines and one to three lines of 8,000 to 30,000
     // characters, of words or of letters with no blank at all.
     static QString randomText(QRandomGenerator& random);
-    // One random step on the box and on the model; false when they differ.
+    // One random step, on the box and on the model; its name for the log.
     void randomStep(QRandomGenerator& random, Model& model, QString* name);
     // A random text position, most often at or beside a split.
     int placeNear(QRandomGenerator& random, const Model& model);
