@@ -116,6 +116,7 @@ bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& chang
     const int from = block.selectionStart();
     const int characters = doc->characterCount();
     const int paragraphs = doc->blockCount();
+    const int undoSteps = doc->availableUndoSteps();
     const bool outer = !m_editing;
     const LineEdit lines(*doc, from);
     m_editing = true;
@@ -125,11 +126,14 @@ bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& chang
     else
         block.beginEditBlock();
     change();
-    // Qt tells of a change only at the end of the edit block, but marks the
-    // paragraphs it changes with the revision the block opened.
+    // Qt tells of a change only at the end of the edit block; before, its
+    // undo steps count each change (one that replaces a paragraph end by
+    // another changes no length), and the paragraphs it changes carry the
+    // revision the block opened.
     const int at = textCursor().position();
     const int first = std::min(from, at);
     const bool changed = doc->characterCount() != characters || doc->blockCount() != paragraphs
+                         || doc->availableUndoSteps() != undoSteps
                          || doc->findBlock(first).revision() == doc->revision()
                          || doc->findBlock(at).revision() == doc->revision();
     if (changed && !m_settled)
@@ -319,16 +323,21 @@ struct LineWalk {
 // Where a word move from position goes in a line held as several
 // paragraphs, by Qt's rule for one paragraph: over a run of separators, or
 // of other characters that are no blanks, and the blanks after it
-// (forward) or before it (backward). -1 at the line's end (or start), where
-// Qt's own move goes on to the next paragraph.
-int wordMove(const QTextDocument& doc, int position, bool forward)
+// (forward) or before it (backward). At the line's end (or start), where
+// Qt's own move goes on over the line end, that end, with edge set.
+int wordMove(const QTextDocument& doc, int position, bool forward, bool* edge)
 {
     const LineWalk walk{doc};
     QChar c;
     int at = position;
+    *edge = false;
     if (forward) {
-        if (!walk.peekForward(at, c))
-            return -1;
+        if (!walk.peekForward(at, c)) {
+            while (walk.splitEnd(at))
+                ++at;
+            *edge = true;
+            return at;
+        }
         const bool separators = isWordSeparator(c);
         while (walk.peekForward(at, c) && !c.isSpace() && isWordSeparator(c) == separators)
             walk.forward(at, c);
@@ -336,8 +345,12 @@ int wordMove(const QTextDocument& doc, int position, bool forward)
             walk.forward(at, c);
         return at;
     }
-    if (!walk.peekBackward(at, c))
-        return -1;
+    if (!walk.peekBackward(at, c)) {
+        while (at > 0 && walk.splitEnd(at - 1))
+            --at;
+        *edge = true;
+        return at;
+    }
     while (walk.peekBackward(at, c) && c.isSpace())
         walk.backward(at, c);
     if (walk.peekBackward(at, c)) {
@@ -389,6 +402,13 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
     if (c.position() != textCursor().position())
         setTextCursor(c);
 
+    // A line end typed in a long line is a paragraph of its own, also in an
+    // empty piece of it (where Qt would rather take the paragraph's format
+    // away).
+    if (event->matches(QKeySequence::InsertParagraphSeparator) && inLongLine(c.block())) {
+        replaceSelection([](QTextCursor& k) { k.insertBlock(); });
+        return;
+    }
     // Word moves and word deletions in a long line go as in one paragraph.
     if (inLongLine(c.block())) {
         struct WordKey {
@@ -404,11 +424,12 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
         for (const WordKey& w : wordKeys) {
             if (!event->matches(w.key))
                 continue;
-            const int to = w.remove && c.hasSelection() ? c.position() : wordMove(*doc, c.position(), w.forward);
-            if (to < 0)
-                break; // at the line's end: Qt goes on to the next paragraph
-            c.setPosition(to, w.select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            bool edge = false;
+            const int to = w.remove && c.hasSelection() ? c.position() : wordMove(*doc, c.position(), w.forward, &edge);
+            c.setPosition(to, w.select && !(w.remove && edge) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
             setTextCursor(c);
+            if (edge)
+                break; // at the line's end: Qt's own move goes on over it
             if (w.remove)
                 replaceSelection([](QTextCursor& r) { r.removeSelectedText(); });
             ensureCursorVisible();
