@@ -5,7 +5,9 @@
 // before them, so the text, written or copied, stays the same: no line end
 // stands between them. The paragraph end before a continued paragraph is
 // no character of the text: the places on both sides of it (a split) stand
-// for one text position.
+// for one text position, and the box's keys treat it so. Only on screen
+// the paragraph before a split ends its last line there (on paper the
+// line is printed as one paragraph).
 #pragma once
 
 #include <QList>
@@ -31,6 +33,7 @@ bool continuesAfter(const QTextDocument& doc, int end);
 // Whether two places of the document stand for one text position: all that
 // lies between them are paragraph ends that only continue a line.
 bool sameTextPosition(const QTextDocument& doc, int a, int b);
+
 // One edit of the document, from before it to after it: the paragraph in
 // which the edit begins keeps the mark it had (Qt gives a paragraph that an
 // edit joins to another the format of either), paragraphs that begin inside
