@@ -94,6 +94,8 @@ private slots:
     void bulletsAndPicturesOnPaper();
     void everyWordPrintedOnce_data();
     void everyWordPrintedOnce();
+    void longRunsWrapOnScreenAndPaper_data();
+    void longRunsWrapOnScreenAndPaper();
     void failedJobSetsNoFlag();
 
 private:
@@ -308,6 +310,74 @@ void TestRichTextPrint::everyWordPrintedOnce()
     }
     QCOMPARE(read.size(), words.size());
     QCOMPARE(read, words);
+}
+
+void TestRichTextPrint::longRunsWrapOnScreenAndPaper_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("length");
+    // No break chance at all: the run wraps wherever a line is full.
+    QTest::newRow("20,000 letters") << QStringLiteral("lettersé") << 20000;
+    QTest::newRow("a rule of underscores") << QStringLiteral("_") << 300;
+    // Blanks: the lines still break at them, no word is cut.
+    QTest::newRow("words") << QStringLiteral("woord ") << 24000;
+}
+
+// A line longer than many lines, held in the box as several paragraphs:
+// on screen no line reaches past the wrap width, and on paper every
+// character is printed, in lines as full as the width allows (the places
+// where the box goes on in another paragraph break no line).
+void TestRichTextPrint::longRunsWrapOnScreenAndPaper()
+{
+    QFETCH(QString, word);
+    QFETCH(int, length);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed: the printed text is not read back");
+    QString line;
+    while (line.size() < length)
+        line += word;
+    line.truncate(length);
+    Verslag_handplan* editor = fix.open();
+    QVERIFY(editor);
+    platform::RichTextBox* box = editor->richTextBox();
+    box->setText(line);
+    QCOMPARE(box->text(), line);
+
+    const QTextDocument& doc = *box->document();
+    const double width = doc.textWidth() - 2 * doc.documentMargin();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() == 0)
+            doc.documentLayout()->blockBoundingRect(b); // lay it out
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            QVERIFY2(b.layout()->lineAt(i).naturalTextWidth() <= width + 0.5,
+                     qPrintable(QStringLiteral("line %1 of paragraph %2").arg(i).arg(b.blockNumber())));
+    }
+
+    QVERIFY(PrintRichTextBox(*box, 1000, 750, 900, 750));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {printing::lastPdfFile(), QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    QStringList printed; // the lines that hold text
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            printed << l.trimmed();
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QString read;
+    qsizetype longest = 0;
+    for (const QString& l : printed) {
+        read += QString(l).remove(space);
+        longest = std::max(longest, l.size());
+    }
+    QCOMPARE(read, QString(line).remove(space));
+    if (word.contains(QLatin1Char(' '))) {
+        const QStringList words = printed.join(QLatin1Char(' ')).split(space, Qt::SkipEmptyParts);
+        QVERIFY(std::all_of(words.begin(), words.end(), [](const QString& w) { return w == QLatin1String("woord"); }));
+    }
+    for (qsizetype i = 0; i + 1 < printed.size(); ++i)
+        QVERIFY2(printed.at(i).size() >= longest * 9 / 10,
+                 qPrintable(QStringLiteral("printed line %1 of %2 holds %3 characters, the longest %4")
+                                .arg(i).arg(printed.size()).arg(printed.at(i).size()).arg(longest)));
 }
 
 void TestRichTextPrint::failedJobSetsNoFlag()

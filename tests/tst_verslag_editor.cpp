@@ -928,7 +928,8 @@ void TestVerslagEditor::longLinesKeepTheirText()
     QCOMPARE(QGuiApplication::clipboard()->text(), line.mid(offset - 4, 8));
 
     // A line end typed inside a continued paragraph is a line end of its own;
-    // one removed at the seam removes none of the text.
+    // Backspace at the seam takes the character before it, as if the line
+    // were one paragraph.
     QTextCursor c = box->textCursor();
     c.setPosition(seam1 + 2);
     box->setTextCursor(c);
@@ -939,7 +940,11 @@ void TestVerslagEditor::longLinesKeepTheirText()
     c.setPosition(box->document()->findBlockByNumber(4).position());
     box->setTextCursor(c);
     QVERIFY(continuesLine(c.block()));
+    int seam2 = c.position(); // in the text, which has no paragraph ends that only continue a line
+    for (QTextBlock b = box->document()->begin().next(); b.isValid() && b.position() <= c.position(); b = b.next())
+        seam2 -= continuesLine(b) ? 1 : 0;
     QTest::keyClick(box, Qt::Key_Backspace);
+    expected.remove(seam2 - 1, 1);
     QCOMPARE(box->text(), expected);
     box->document()->undo();
     box->document()->undo();

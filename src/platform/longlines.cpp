@@ -4,13 +4,29 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <QList>
+#include <algorithm>
 
 namespace rlv::platform {
 
 bool continuesLine(const QTextBlock& block)
 {
     return block.blockFormat().boolProperty(kContinuesLineProperty);
+}
+
+bool continuesAfter(const QTextDocument& doc, int end)
+{
+    const QTextBlock next = doc.findBlock(end + 1);
+    return next.position() == end + 1 && end >= 0 && continuesLine(next);
+}
+
+bool sameTextPosition(const QTextDocument& doc, int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    for (int end = a; end < b; ++end)
+        if (!continuesAfter(doc, end))
+            return false;
+    return true;
 }
 
 namespace {
@@ -28,23 +44,24 @@ int cutPoint(const QTextDocument& doc, int start)
     return doc.characterAt(limit - 1).isHighSurrogate() ? limit - 1 : limit;
 }
 
-} // namespace
-
-void settleLines(QTextCursor& cursor, int from, int to)
+void setMark(QTextCursor& c, const QTextBlock& block, bool continues)
 {
-    QTextDocument* doc = cursor.document();
-    if (!doc)
+    if (continuesLine(block) == continues)
         return;
-    QTextCursor c(doc);
-    // Inside an edit block Qt measures nothing until its end.
-    c.beginEditBlock();
-    for (QTextBlock block = doc->findBlock(from).next(); block.isValid() && block.position() <= to; block = block.next())
-        if (continuesLine(block)) {
-            c.setPosition(block.position());
-            QTextBlockFormat f = block.blockFormat();
-            f.clearProperty(kContinuesLineProperty);
-            c.setBlockFormat(f);
-        }
+    c.setPosition(block.position());
+    QTextBlockFormat f = block.blockFormat();
+    if (continues)
+        f.setProperty(kContinuesLineProperty, true);
+    else
+        f.clearProperty(kContinuesLineProperty);
+    c.setBlockFormat(f);
+}
+
+// Splits the paragraphs longer than kLongestParagraph that lie in
+// [from, to]; the end of the stretch, moved by the paragraphs made.
+int splitLongParagraphs(QTextCursor& c, int from, int to)
+{
+    QTextDocument* doc = c.document();
     for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
         if (block.length() - 1 <= kLongestParagraph)
             continue;
@@ -66,6 +83,74 @@ void settleLines(QTextCursor& cursor, int from, int to)
         }
         to += int(cuts.size());
         block = doc->findBlock(cuts.constLast()); // the last paragraph is short
+    }
+    return to;
+}
+
+} // namespace
+
+namespace {
+
+// How many paragraphs before the one at the place a LineEdit keeps.
+constexpr int kParagraphsKeptBefore = 8;
+
+} // namespace
+
+LineEdit::LineEdit(const QTextDocument& doc, int around)
+{
+    QTextBlock block = doc.findBlock(around);
+    for (int i = 0; i < kParagraphsKeptBefore && block.previous().isValid(); ++i)
+        block = block.previous();
+    for (; block.isValid() && block.position() <= around; block = block.next()) {
+        m_starts << block.position();
+        m_marks << continuesLine(block);
+    }
+}
+
+bool LineEdit::continuedAt(const QTextDocument& doc, int position) const
+{
+    const qsizetype at = std::upper_bound(m_starts.cbegin(), m_starts.cend(), position) - m_starts.cbegin() - 1;
+    if (at < 0)
+        return continuesLine(doc.findBlock(position));
+    return m_marks.at(at);
+}
+
+void LineEdit::settle(QTextDocument& doc, int from, int to, bool continues)
+{
+    QTextCursor c(&doc);
+    // Inside an edit block Qt measures nothing until its end.
+    c.beginEditBlock();
+    // The text before the stretch is as it was, and so is the start of the
+    // paragraph that holds its first place.
+    const QTextBlock first = doc.findBlock(from);
+    setMark(c, first, continues && first != doc.begin());
+    for (QTextBlock block = first.next(); block.isValid() && block.position() <= to; block = block.next())
+        setMark(c, block, false);
+    splitLongParagraphs(c, from, to);
+    c.endEditBlock();
+}
+
+void splitLongLines(QTextDocument& doc)
+{
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    splitLongParagraphs(c, 0, doc.characterCount());
+    c.endEditBlock();
+}
+
+void joinLines(QTextDocument& doc)
+{
+    QList<int> ends;
+    for (QTextBlock block = doc.begin().next(); block.isValid(); block = block.next())
+        if (continuesLine(block))
+            ends << block.position() - 1;
+    if (ends.isEmpty())
+        return;
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (qsizetype i = ends.size() - 1; i >= 0; --i) {
+        c.setPosition(ends.at(i));
+        c.deleteChar();
     }
     c.endEditBlock();
 }

@@ -31,10 +31,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabChangesFocus(false);
-    // Lines break between words only: a word longer than the line (such as
-    // a rule of underscores a little wider in the stand-in font) runs on
-    // into the box's margin rather than breaking in two.
-    setWordWrapMode(QTextOption::WordWrap);
+    // Lines break between words; a word longer than the whole line breaks
+    // where the line ends, so every character stays in sight.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Lines wrap at the right margin, so the box scrolls up and down only.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyDocumentSettings(document());
@@ -71,8 +70,7 @@ void RichTextBox::adoptDocument(std::unique_ptr<QTextDocument> doc)
     const bool ownedHere = old->parent() == this; // Qt's own first document is deleted by Qt
     doc->setParent(this);
     doc->setUndoRedoEnabled(false); // a loaded text cannot be undone back to the old one
-    QTextCursor whole(doc.get());
-    settleLines(whole, 0, doc->characterCount());
+    splitLongLines(*doc);
     doc->setUndoRedoEnabled(undo);
     // No page size: Qt lays it out first when the box gives it its width,
     // not once more before, at no width.
@@ -107,17 +105,60 @@ QString RichTextBox::selectionText() const
     return joinedText(*document(), c.selectionStart(), c.selection().toPlainText());
 }
 
+void RichTextBox::dropEmptySelection()
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection() && sameTextPosition(*document(), c.anchor(), c.position())) {
+        c.clearSelection();
+        setTextCursor(c);
+    }
+}
+
+bool RichTextBox::edit(Run kind, bool goesOn, const std::function<void()>& change)
+{
+    QTextDocument* doc = document();
+    dropEmptySelection();
+    QTextCursor block = textCursor(); // undo puts the insertion point back here
+    const int from = block.selectionStart();
+    const int characters = doc->characterCount();
+    const int paragraphs = doc->blockCount();
+    const int undoSteps = doc->availableUndoSteps();
+    const bool outer = !m_editing;
+    const LineEdit lines(*doc, from);
+    m_editing = true;
+    m_settled = false;
+    if (goesOn)
+        block.joinPreviousEditBlock();
+    else
+        block.beginEditBlock();
+    change();
+    // Qt tells of a change only at the end of the edit block; before, its
+    // undo steps count each change (one that replaces a paragraph end by
+    // another changes no length), and the paragraphs it changes carry the
+    // revision the block opened.
+    const int at = textCursor().position();
+    const int first = std::min(from, at);
+    const bool changed = doc->characterCount() != characters || doc->blockCount() != paragraphs
+                         || doc->availableUndoSteps() != undoSteps
+                         || doc->findBlock(first).revision() == doc->revision()
+                         || doc->findBlock(at).revision() == doc->revision();
+    if (changed && !m_settled)
+        lines.settle(*doc, first, at);
+    block.endEditBlock();
+    m_settled = !outer && changed;
+    m_editing = !outer;
+    if (changed)
+        m_run = {kind, doc, textCursor().position(), doc->availableUndoSteps()};
+    return changed;
+}
+
 void RichTextBox::replaceSelection(const std::function<void(QTextCursor&)>& insert)
 {
-    // One step to undo; paragraphs the insertion makes continue no line,
-    // and long lines it brings are held as several paragraphs.
-    QTextCursor c = textCursor();
-    c.beginEditBlock();
-    const int from = c.selectionStart();
-    insert(c);
-    settleLines(c, from, c.position());
-    c.endEditBlock();
-    setTextCursor(c);
+    edit(Run::None, false, [&] {
+        QTextCursor c = textCursor();
+        insert(c);
+        setTextCursor(c);
+    });
     ensureCursorVisible();
 }
 
@@ -246,20 +287,197 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         pastePlainText(source->text());
 }
 
+namespace {
+
+// Qt's own characters that end a word as blanks do.
+bool isWordSeparator(QChar c)
+{
+    return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
+}
+
+// The characters of a line held as several paragraphs, one place at a time
+// (the paragraph ends that only continue the line are passed over).
+struct LineWalk {
+    const QTextDocument& doc;
+
+    bool splitEnd(int end) const { return continuesAfter(doc, end); }
+    // The character after the place and the place after it; none at the
+    // end of the line.
+    bool forward(int& at, QChar& c) const
+    {
+        while (at < doc.characterCount() - 1 && splitEnd(at))
+            ++at;
+        c = doc.characterAt(at);
+        if (at >= doc.characterCount() - 1 || c == QChar::ParagraphSeparator)
+            return false;
+        ++at;
+        return true;
+    }
+    bool peekForward(int at, QChar& c) const { return forward(at, c); }
+    bool backward(int& at, QChar& c) const
+    {
+        while (at > 0 && splitEnd(at - 1))
+            --at;
+        if (at == 0 || doc.characterAt(at - 1) == QChar::ParagraphSeparator)
+            return false;
+        c = doc.characterAt(--at);
+        return true;
+    }
+    bool peekBackward(int at, QChar& c) const { return backward(at, c); }
+};
+
+// Where a word move from position goes in a line held as several
+// paragraphs, by Qt's rule for one paragraph: over a run of separators, or
+// of other characters that are no blanks, and the blanks after it
+// (forward) or before it (backward). At the line's end (or start), where
+// Qt's own move goes on over the line end, that end, with edge set.
+int wordMove(const QTextDocument& doc, int position, bool forward, bool* edge)
+{
+    const LineWalk walk{doc};
+    QChar c;
+    int at = position;
+    *edge = false;
+    if (forward) {
+        if (!walk.peekForward(at, c)) {
+            while (walk.splitEnd(at))
+                ++at;
+            *edge = true;
+            return at;
+        }
+        const bool separators = isWordSeparator(c);
+        while (walk.peekForward(at, c) && !c.isSpace() && isWordSeparator(c) == separators)
+            walk.forward(at, c);
+        while (walk.peekForward(at, c) && c.isSpace())
+            walk.forward(at, c);
+        return at;
+    }
+    if (!walk.peekBackward(at, c)) {
+        while (at > 0 && walk.splitEnd(at - 1))
+            --at;
+        *edge = true;
+        return at;
+    }
+    while (walk.peekBackward(at, c) && c.isSpace())
+        walk.backward(at, c);
+    if (walk.peekBackward(at, c)) {
+        const bool separators = isWordSeparator(c);
+        while (walk.peekBackward(at, c) && !c.isSpace() && isWordSeparator(c) == separators)
+            walk.backward(at, c);
+    }
+    return at;
+}
+
+// Whether the paragraph at the place is part of a line held as several.
+bool inLongLine(const QTextBlock& block)
+{
+    return continuesLine(block) || (block.next().isValid() && continuesLine(block.next()));
+}
+
+} // namespace
+
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        // Qt puts the paragraphs back with the marks they had.
         QTextEdit::keyPressEvent(event);
+        m_run = {};
         return;
     }
-    // A paragraph made by a line end continues no line, even when it is
-    // made inside one that does.
+    QTextDocument* doc = document();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const QString typed = event->text();
+    Run kind = Run::None;
+    if (event->key() == Qt::Key_Backspace && !(mods & ~Qt::ShiftModifier))
+        kind = Run::Backspace;
+    else if (event->matches(QKeySequence::Delete))
+        kind = Run::Delete;
+    else if (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'))
+             && !(mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        kind = Run::Typing;
+
+    // A split is no character: Backspace just after one and Delete just
+    // before one take the character beyond it.
+    dropEmptySelection();
     QTextCursor c = textCursor();
-    c.beginEditBlock();
-    const int from = c.selectionStart();
-    QTextEdit::keyPressEvent(event);
-    settleLines(c, from, textCursor().position());
-    c.endEditBlock();
+    if (!c.hasSelection() && kind == Run::Backspace)
+        while (c.position() > 0 && c.atBlockStart() && continuesLine(c.block()))
+            c.setPosition(c.position() - 1);
+    if (!c.hasSelection() && kind == Run::Delete)
+        while (c.atBlockEnd() && c.block().next().isValid() && continuesLine(c.block().next()))
+            c.setPosition(c.position() + 1);
+    if (c.position() != textCursor().position())
+        setTextCursor(c);
+
+    // A line end typed in a long line is a paragraph of its own, also in an
+    // empty piece of it (where Qt would rather take the paragraph's format
+    // away).
+    if (event->matches(QKeySequence::InsertParagraphSeparator) && inLongLine(c.block())) {
+        replaceSelection([](QTextCursor& k) { k.insertBlock(); });
+        return;
+    }
+    // Word moves and word deletions in a long line go as in one paragraph.
+    if (inLongLine(c.block())) {
+        struct WordKey {
+            QKeySequence::StandardKey key;
+            bool forward, select, remove;
+        };
+        static const WordKey wordKeys[] = {{QKeySequence::MoveToNextWord, true, false, false},
+                                           {QKeySequence::MoveToPreviousWord, false, false, false},
+                                           {QKeySequence::SelectNextWord, true, true, false},
+                                           {QKeySequence::SelectPreviousWord, false, true, false},
+                                           {QKeySequence::DeleteEndOfWord, true, true, true},
+                                           {QKeySequence::DeleteStartOfWord, false, true, true}};
+        for (const WordKey& w : wordKeys) {
+            if (!event->matches(w.key))
+                continue;
+            bool edge = false;
+            const int to = w.remove && c.hasSelection() ? c.position() : wordMove(*doc, c.position(), w.forward, &edge);
+            c.setPosition(to, w.select && !(w.remove && edge) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            setTextCursor(c);
+            if (edge)
+                break; // at the line's end: Qt's own move goes on over it
+            if (w.remove)
+                replaceSelection([](QTextCursor& r) { r.removeSelectedText(); });
+            ensureCursorVisible();
+            return;
+        }
+    }
+
+    const bool goesOn = kind != Run::None && !c.hasSelection() && m_run.kind == kind && m_run.document == doc
+                        && m_run.undoSteps == doc->availableUndoSteps() && m_run.at <= doc->characterCount()
+                        && sameTextPosition(*doc, m_run.at, c.position());
+    const int before = c.position();
+    if (edit(kind, goesOn, [&] { QTextEdit::keyPressEvent(event); }))
+        return;
+    // A move that only crossed a split goes on.
+    for (int from = before, guard = doc->blockCount(); guard > 0; --guard) {
+        const int at = textCursor().position();
+        if (at == from || !sameTextPosition(*doc, at, from))
+            break;
+        from = at;
+        QTextEdit::keyPressEvent(event);
+    }
+}
+
+void RichTextBox::dropEvent(QDropEvent* event)
+{
+    // A drop of text dragged inside the box also takes it away where it
+    // was: one edit of two places. The text put in is settled as it goes in
+    // (insertFromMimeData); the paragraphs that the taking away joined get
+    // the mark of the first of them.
+    QTextCursor dragged = textCursor();
+    const bool selected = dragged.hasSelection();
+    const bool continued = selected && LineEdit(*document(), dragged.selectionStart()).continuedAt(*document(), dragged.selectionStart());
+    edit(Run::None, false, [&] {
+        QTextEdit::dropEvent(event);
+        if (selected && !dragged.hasSelection())
+            LineEdit::settle(*document(), dragged.position(), dragged.position(), continued);
+    });
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    edit(Run::None, false, [&] { QTextEdit::inputMethodEvent(event); });
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <functional>
@@ -58,6 +59,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The box's own settings of a document (margin, default font), and an
@@ -70,7 +73,30 @@ private:
     // Replaces the selection by what insert puts in at the cursor.
     void replaceSelection(const std::function<void(QTextCursor&)>& insert);
 
+    // Typed characters, Backspaces and Deletes are undone a run at a time:
+    // a key of the same kind, pressed where the last one left the insertion
+    // point (on either side of a split) with no selection and no other
+    // change in between, goes on the last undo step.
+    enum class Run { None, Typing, Backspace, Delete };
+    struct LastRun {
+        Run kind = Run::None;
+        QPointer<QTextDocument> document;
+        int at = -1; // where the insertion point was left
+        int undoSteps = -1;
+    };
+    // One edit as one undo step (or the next part of the last one), with
+    // the long lines held as longlines.h says: the stretch the edit made
+    // runs from the start of the selection before it, or the insertion
+    // point after it when that lies before, to that insertion point. True
+    // when the text changed.
+    bool edit(Run kind, bool goesOn, const std::function<void()>& change);
+    // A selection of nothing but splits selects no text: it is dropped.
+    void dropEmptySelection();
+
     int m_rightMargin = 0;
+    bool m_editing = false;
+    bool m_settled = false; // by an edit inside the one under way
+    LastRun m_run;
 };
 
 // Pictures that from holds as resources go into into, each under a name

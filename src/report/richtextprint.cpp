@@ -1,6 +1,7 @@
 #include "report/richtextprint.h"
 
 #include "platform/basics.h"
+#include "platform/longlines.h"
 #include "platform/richtextbox.h"
 #include "platform/surface.h"
 #include "printing/print_service.h"
@@ -153,6 +154,12 @@ bool PrintRichTextBox(const platform::RichTextBox& box, int left, int top, int r
         drawRectangle(printing::paperSize(setup), printing::printableOffset(setup), {left, top, right, bottom});
 
     std::shared_ptr<QTextDocument> doc(box.document()->clone());
+    // On paper a long line is one paragraph again: laid out once, it wraps
+    // like any other (a word longer than a line where the line is full).
+    platform::joinLines(*doc);
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrap);
     QList<QRectF> pages;
     if (draw.width() > 0 && draw.height() > 0) {
         doc->setDocumentMargin(0);

@@ -415,9 +415,7 @@ void Verslag_handplan::kopieren()
 void Verslag_handplan::knippen()
 {
     QGuiApplication::clipboard()->setText(m_box->selectionText());
-    QTextCursor c = m_box->textCursor();
-    c.removeSelectedText();
-    m_box->setTextCursor(c);
+    m_box->pastePlainText(QString());
 }
 
 void Verslag_handplan::plakken()
