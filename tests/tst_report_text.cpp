@@ -350,15 +350,12 @@ void TestReportText::shownReport()
         QVERIFY(line.isValid());
         QCOMPARE(qRound(twipsAt(line, int(line.text().indexOf(QLatin1Char(':'))))), 2160);
     }
-    // A rule line (a little wider than the wrap width in the stand-in font)
-    // wraps like any word longer than a line: every underscore stays inside
-    // the box's width of 9750 twips.
+    // The rule lines (a little wider than the wrap width in the stand-in
+    // font, but whole inside the box's width of 9750 twips) stay one line
+    // each: only a run wider than the box breaks where the line is full.
     const QTextBlock rule = blockStarting(doc, QStringLiteral("____"));
-    QVERIFY(rule.layout()->lineCount() >= 1);
-    for (int i = 0; i < rule.layout()->lineCount(); ++i) {
-        const QTextLine line = rule.layout()->lineAt(i);
-        QVERIFY((rule.layout()->position().x() + line.x() + line.naturalTextWidth()) * 15 < 9750);
-    }
+    QCOMPARE(rule.layout()->lineCount(), 1);
+    QVERIFY(twipsAt(rule, int(rule.length()) - 1) < 9750);
 }
 
 QTEST_MAIN(TestReportText)

@@ -316,11 +316,13 @@ void TestRichTextPrint::longRunsWrapOnScreenAndPaper_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("pasted"); // into the box's text, else opened as its text
     // No break chance at all: the run wraps wherever a line is full.
-    QTest::newRow("20,000 letters") << QStringLiteral("lettersé") << 20000;
-    QTest::newRow("a rule of underscores") << QStringLiteral("_") << 300;
+    QTest::newRow("20,000 letters") << QStringLiteral("lettersé") << 20000 << false;
+    QTest::newRow("20,000 letters pasted") << QStringLiteral("lettersé") << 20000 << true;
+    QTest::newRow("a rule of underscores") << QStringLiteral("_") << 300 << false;
     // Blanks: the lines still break at them, no word is cut.
-    QTest::newRow("words") << QStringLiteral("woord ") << 24000;
+    QTest::newRow("words") << QStringLiteral("woord ") << 24000 << false;
 }
 
 // A line longer than many lines, held in the box as several paragraphs:
@@ -331,6 +333,7 @@ void TestRichTextPrint::longRunsWrapOnScreenAndPaper()
 {
     QFETCH(QString, word);
     QFETCH(int, length);
+    QFETCH(bool, pasted);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed: the printed text is not read back");
     QString line;
@@ -340,7 +343,12 @@ void TestRichTextPrint::longRunsWrapOnScreenAndPaper()
     Verslag_handplan* editor = fix.open();
     QVERIFY(editor);
     platform::RichTextBox* box = editor->richTextBox();
-    box->setText(line);
+    if (pasted) {
+        box->setText(QString());
+        box->pastePlainText(line);
+    } else {
+        box->setText(line);
+    }
     QCOMPARE(box->text(), line);
 
     const QTextDocument& doc = *box->document();

@@ -10,9 +10,11 @@
 #include "platform/rtfwriter.h"
 #include "platform/safewrite.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +23,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,12 +34,75 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTabChangesFocus(false);
-    // Lines break between words; a word longer than the whole line breaks
-    // where the line ends, so every character stays in sight.
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setWordWrapMode(QTextOption::WordWrap);
     // Lines wrap at the right margin, so the box scrolls up and down only.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyDocumentSettings(document());
+    watchRuns(document());
+}
+
+namespace {
+
+// A run counts as one when it holds no blank and no "/".
+bool breaksRun(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('/');
+}
+
+// Of a longer run only its start is measured: that is wide enough.
+constexpr int kMeasuredRun = 4096;
+
+} // namespace
+
+bool RichTextBox::hasTooWideRun(const QTextDocument& doc, int from, int to) const
+{
+    const qreal shown = viewport()->width() - 2 * doc.documentMargin();
+    const qreal limit = std::max<qreal>(lineWrapMode() == FixedPixelWidth ? lineWrapColumnOrWidth() : 0, shown);
+    if (limit <= 0)
+        return false;
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            const QFontMetricsF metrics(fragment.charFormat().font().resolve(doc.defaultFont()));
+            // Runs shorter than this cannot be wider, whatever their letters.
+            const qsizetype shortest = qsizetype(limit / std::max<qreal>(metrics.maxWidth(), 1.0));
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && !breaksRun(text.at(i)))
+                    continue;
+                const qsizetype length = i - start;
+                if (length > shortest && metrics.horizontalAdvance(text.mid(start, std::min<qsizetype>(length, kMeasuredRun))) > limit)
+                    return true;
+                start = i + 1;
+            }
+        }
+    }
+    return false;
+}
+
+void RichTextBox::wrapRuns(bool anywhere)
+{
+    const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode); // Qt lays the text out again
+}
+
+void RichTextBox::watchRuns(QTextDocument* doc)
+{
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int at, int, int added) {
+        if (doc == document() && wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere && hasTooWideRun(*doc, at, at + added))
+            wrapRuns(true);
+    });
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (viewport()->width() != m_runsCheckedAt) {
+        m_runsCheckedAt = viewport()->width();
+        wrapRuns(hasTooWideRun(*document(), 0, document()->characterCount()));
+    }
 }
 
 void RichTextBox::applyDocumentSettings(QTextDocument* doc)
@@ -76,7 +142,10 @@ void RichTextBox::adoptDocument(std::unique_ptr<QTextDocument> doc)
     // not once more before, at no width.
     doc->setPageSize(QSizeF(0, 0));
     QTextDocument* adopted = doc.release();
+    const bool anywhere = hasTooWideRun(*adopted, 0, adopted->characterCount());
     setDocument(adopted);
+    wrapRuns(anywhere);
+    watchRuns(adopted);
     if (ownedHere)
         delete old;
     adopted->setModified(false);

@@ -61,6 +61,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The box's own settings of a document (margin, default font), and an
@@ -93,7 +94,17 @@ private:
     // A selection of nothing but splits selects no text: it is dropped.
     void dropEmptySelection();
 
+    // Lines break between words. Only where a run without a break chance
+    // is wider than the box shows do runs also break where the line is
+    // full, so every character stays in sight; a run a little wider than
+    // the wrap width that still shows whole in the box (the report's rule
+    // lines) keeps its one line.
+    bool hasTooWideRun(const QTextDocument& doc, int from, int to) const;
+    void wrapRuns(bool anywhere);
+    void watchRuns(QTextDocument* doc);
+
     int m_rightMargin = 0;
+    int m_runsCheckedAt = -1; // the box's width when the whole text was last looked at
     bool m_editing = false;
     bool m_settled = false; // by an edit inside the one under way
     LastRun m_run;
