@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QAbstractSpinBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -97,6 +98,8 @@ private slots:
     void fontDialogKeepsStyle();
     void helpWindowBesideAndClosedByKeys_data();
     void helpWindowBesideAndClosedByKeys();
+    void messageBoxesHaveRoomForTheirTitles_data();
+    void messageBoxesHaveRoomForTheirTitles();
 
 private:
     QTemporaryDir m_config;
@@ -498,6 +501,62 @@ void TestDialogs::helpWindowBesideAndClosedByKeys()
     QApplication::setActiveWindow(help);
     QTest::keyClick(help, Qt::Key(key));
     QVERIFY(!help->isVisible());
+}
+
+void TestDialogs::messageBoxesHaveRoomForTheirTitles_data()
+{
+    // A short text under a long title: the program's own question, and
+    // the questions the file dialogs ask under their titles.
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("typed"); // in the file dialog
+    QTest::newRow("the program's message") << "message" << "";
+    QTest::newRow("the save dialog: replace the file?") << "save" << "kind.rlb";
+    QTest::newRow("replace, a name with quotes") << "save" << "kind \"a\".rlb";
+    QTest::newRow("the open dialog: no such file") << "open" << "geen.rlb";
+}
+
+void TestDialogs::messageBoxesHaveRoomForTheirTitles()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    for (const char* name : {"kind.rlb", "kind \"a\".rlb"}) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString title = QStringLiteral("Verslag/handelingsplan opslaan als...");
+    int boxes = 0;
+    // The box: as wide as its title in the title bar's font and the frame's
+    // buttons beside it; then No (or OK).
+    const auto checkBox = [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto close = qScopeGuard([box] { box->reject(); });
+        const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        QVERIFY2(box->width() >= titleFont.horizontalAdvance(box->windowTitle()) + 150,
+                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(box->width()).arg(box->windowTitle())));
+        ++boxes;
+    };
+    if (via == QLatin1String("message")) {
+        QTimer::singleShot(0, checkBox);
+        MsgBox(QStringLiteral("Opgeslagen."), vbOKOnly + vbInformation, title);
+    } else {
+        FileDialogRequest request;
+        request.kind = via == QLatin1String("save") ? FileDialogRequest::Save : FileDialogRequest::Open;
+        request.title = title;
+        request.filter = QStringLiteral("RLB-bestanden (*.rlb)|*.rlb||");
+        request.flags = via == QLatin1String("save") ? long(cdlOFNOverwritePrompt) : long(cdlOFNFileMustExist);
+        request.initialDir = dir.path();
+        whileShown([&](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(typed);
+            QTimer::singleShot(0, checkBox);
+            dialog->accept(); // the question, answered No: the dialog stays
+        });
+        ui().fileDialog(request);
+    }
+    QCOMPARE(boxes, 1);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -102,6 +102,35 @@ printing::Job largeJob()
             }};
 }
 
+
+// Runs body in count child processes that start at one moment; their exit
+// codes (-1 for a child that did not exit by itself).
+QList<int> forkedAtOnce(int count, const std::function<int()>& body)
+{
+    int go[2];
+    if (::pipe(go) != 0)
+        return {};
+    QList<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            char c;
+            ::close(go[1]);
+            (void)::read(go[0], &c, 1); // until the pipe closes
+            ::_exit(body());
+        }
+        children << child;
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    QList<int> codes;
+    for (pid_t child : children) {
+        int status = -1;
+        codes << (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
 } // namespace
 
 class TestUserFiles : public QObject {
@@ -123,6 +152,7 @@ private slots:
     void twoStartsMoveEveryFileOnce_data();
     void twoStartsMoveEveryFileOnce();
     void namesThatAreNoTextAreMovedAndNamed();
+    void startsAtOnceChooseOneFolder();
 
 private:
     std::unique_ptr<ScriptedUi> seam;
@@ -392,26 +422,8 @@ void TestUserFiles::twoStartsMoveEveryFileOnce()
         MovedFiles results[2];
         bool nothingLeft = true; // by the processes' own account
         if (processes) {
-            int go[2];
-            QCOMPARE(::pipe(go), 0);
-            pid_t children[2];
-            for (pid_t& child : children) {
-                child = ::fork();
-                if (child == 0) {
-                    char c;
-                    ::close(go[1]);
-                    (void)::read(go[0], &c, 1); // until the pipe closes
-                    ::_exit(moveEarlierUserFiles().left.isEmpty() ? 0 : 1);
-                }
-            }
-            ::close(go[0]);
-            ::close(go[1]);
-            for (pid_t child : children) {
-                int status = -1;
-                QCOMPARE(::waitpid(child, &status, 0), child);
-                QVERIFY(WIFEXITED(status));
-                nothingLeft = nothingLeft && WEXITSTATUS(status) == 0;
-            }
+            const QList<int> codes = forkedAtOnce(2, [] { return moveEarlierUserFiles().left.isEmpty() ? 0 : 1; });
+            nothingLeft = codes == QList<int>{0, 0};
         } else {
             std::atomic<int> ready{0};
             const auto start = [&](int n) {
@@ -474,6 +486,24 @@ void TestUserFiles::namesThatAreNoTextAreMovedAndNamed()
     QCOMPARE(readBytes(QDir(mine).filePath(QStringLiteral("kind.rlb"))), QByteArray("kind"));
     struct stat st {};
     QVERIFY(::lstat(latin.constData(), &st) != 0);
+}
+
+void TestUserFiles::startsAtOnceChooseOneFolder()
+{
+    // The first starts of a new user: each makes the documents folder's
+    // "Relavisor" or finds it made by another start at that moment, and all
+    // of them keep the user's files there.
+    const QByteArray home = qgetenv("HOME");
+    for (int round = 0; round < 40; ++round) {
+        const QString fresh = QDir(dir->path()).filePath(QStringLiteral("thuis%1").arg(round));
+        QVERIFY(QDir().mkpath(fresh));
+        qputenv("HOME", QFile::encodeName(fresh));
+        const QString expected = QDir(fresh).filePath(QStringLiteral("Documents/Relavisor"));
+        const QList<int> codes = forkedAtOnce(4, [&expected] { return userFilesFolder() == expected ? 0 : 1; });
+        QCOMPARE(codes, (QList<int>{0, 0, 0, 0}));
+        QVERIFY(!QFileInfo::exists(QDir(fresh).filePath(QStringLiteral("Relavisor"))));
+    }
+    qputenv("HOME", home);
 }
 
 QTEST_MAIN(TestUserFiles)

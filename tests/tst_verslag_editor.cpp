@@ -81,6 +81,8 @@ private slots:
     void savedReportOpensTheSame();
     void closingAsksWhenChanged_data();
     void closingAsksWhenChanged();
+    void anEmptiedPageAsksNothing_data();
+    void anEmptiedPageAsksNothing();
     void clipboardIsPlainText();
     void askedBeforeWorkGoes_data();
     void askedBeforeWorkGoes();
@@ -690,6 +692,44 @@ void TestVerslagEditor::askedBeforeWorkGoes()
             QCOMPARE(firstAnswer, 3.0f);
         }
     }
+}
+
+void TestVerslagEditor::anEmptiedPageAsksNothing_data()
+{
+    QTest::addColumn<bool>("change");   // the report changed before Nieuw
+    QTest::addColumn<int>("answer");    // to the question Nieuw then asks
+    QTest::addColumn<QString>("typed"); // typed on the new page
+    QTest::newRow("unchanged report") << false << 0 << QString();
+    QTest::newRow("changed, Nee drops it") << true << int(vbNo) << QString();
+    QTest::newRow("changed, Ja saves it") << true << int(vbYes) << QString();
+    QTest::newRow("typing on the new page is work") << false << 0 << QStringLiteral("nieuw");
+}
+
+void TestVerslagEditor::anEmptiedPageAsksNothing()
+{
+    // Nieuw leaves an empty page: nothing on it to save until the user
+    // writes there, so neither a second Nieuw nor closing asks about it.
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(QString, typed);
+    if (change)
+        editor->richTextBox()->insertPlainText(QStringLiteral("erbij "));
+    if (change)
+        seam->messageAnswers.push_back(answer);
+    seam->messageAnswers.insert(seam->messageAnswers.end(), {int(vbCancel), int(vbCancel)});
+    if (answer == vbYes)
+        seam->fileAnswers.push_back(chosen(dir.filePath(QStringLiteral("eerst.rtf"))));
+    editor->item(QStringLiteral("FileNew"))->trigger();
+    QCOMPARE(editor->richTextBox()->text(), QString());
+    QCOMPARE(seam->messages.size(), change ? 1 : 0);
+    QTest::keyClicks(editor->richTextBox(), typed);
+    editor->item(QStringLiteral("FileNew"))->trigger();
+    editor->toolbar().click(QStringLiteral("verslag_annuleer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Typed work is asked about by Nieuw and by closing (Annuleren keeps
+    // it both times); an empty page is not.
+    QCOMPARE(seam->messages.size(), (change ? 1 : 0) + (typed.isEmpty() ? 0 : 2));
+    QCOMPARE(frame->host().isLoaded(QStringLiteral("Verslag_handplan")), !typed.isEmpty());
 }
 
 void TestVerslagEditor::clipboardIsPlainText()

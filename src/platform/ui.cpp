@@ -18,6 +18,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -320,13 +321,47 @@ private:
     QString m_whole;
 };
 
-// A dialog at least as wide as its title in the title bar's font and the
+// The width a window needs for its title in the title bar's font and the
 // frame's buttons beside it, so that the window manager need not cut it.
+int widthForTitle(const QString& title)
+{
+    return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title) + 150;
+}
+
+// A dialog at least as wide as its title needs.
 void roomForTitle(QWidget& dialog)
 {
-    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    dialog.setMinimumWidth(qMax(dialog.minimumWidth(), title.horizontalAdvance(dialog.windowTitle()) + 150));
+    dialog.setMinimumWidth(qMax(dialog.minimumWidth(), widthForTitle(dialog.windowTitle())));
 }
+
+// A message box sets its own size from its layout as it shows, and makes
+// its layout anew when its icon changes: the room goes into that layout,
+// once the box is complete.
+void roomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.property("rlvTitleRoom").toBool())
+        return;
+    box.setProperty("rlvTitleRoom", true);
+    const QMargins margins = grid->contentsMargins();
+    const int width = widthForTitle(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  qMax(1, grid->columnCount()));
+}
+
+// The boxes that Qt's file dialog shows itself (a file to be replaced, a
+// file not found) get the same room when they are about to show.
+class TitleRoomForBoxes : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                roomForTitle(*box);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The details of the file dialogs' list in the program's language. Qt's
 // file model writes sizes and dates in the system's locale, whatever the
@@ -490,6 +525,7 @@ public:
         for (const auto& m : made)
             if (m.second == vbCancel || (made.size() == 1 && m.second == vbOK))
                 box.setEscapeButton(m.first);
+        roomForTitle(box);
         box.exec();
         for (const auto& m : made)
             if (box.clickedButton() == m.first)
@@ -500,7 +536,9 @@ public:
 
     FileDialogResult fileDialog(const FileDialogRequest& request) override
     {
+        TitleRoomForBoxes titleRoom; // outlives the dialog it watches
         WholeNameFileDialog dialog(dialogParent(), request.title, request.initialDir);
+        dialog.installEventFilter(&titleRoom);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         showDetailsFitted(dialog);
         roomForTitle(dialog);

@@ -197,11 +197,15 @@ bool usablePrivateFolder(const QString& folder, int* error)
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
         const QString parent = QFileInfo(folder).absolutePath();
-        if (!QDir().mkpath(parent) || ::mkdir(native.constData(), 0700) != 0) {
+        // Another start of the program may make it at this very moment:
+        // then it is as good as made here.
+        if (!QDir().mkpath(parent) || (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            || ::stat(native.constData(), &st) != 0) {
             *error = errno;
             return false;
         }
-    } else if (!S_ISDIR(st.st_mode)) {
+    }
+    if (!S_ISDIR(st.st_mode)) {
         *error = ENOTDIR;
         return false;
     }

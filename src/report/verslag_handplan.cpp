@@ -331,9 +331,10 @@ void Verslag_handplan::nieuw()
 {
     if (!mayClose())
         return;
-    const bool hadText = !m_box->document()->isEmpty();
+    // The empty page holds no work of its own: only what is written on it
+    // is offered for saving.
     m_box->setText(QString());
-    m_box->document()->setModified(hadText);
+    m_box->document()->setModified(false);
 }
 
 void Verslag_handplan::openen()
