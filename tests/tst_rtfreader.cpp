@@ -472,8 +472,8 @@ void TestRtfReader::plainTextWriting_data()
     QTest::newRow("non-breaking space") << QString::fromUtf8("1\u00A0mei") << QByteArray("1\xA0mei") << QString::fromUtf8("1\u00A0mei");
     // A text file holds no other line end than its own.
     QTest::newRow("line and paragraph separators")
-        << QString::fromUtf8("Zoë\u2028café\u2029René\nx") << QByteArray("Zo\xEB\r\ncaf\xE9\r\nRen\xE9\r\nx")
-        << QString::fromUtf8("Zoë\ncafé\nRené\nx");
+        << QString::fromUtf8("x\nZoë\u2028café\u2029René") << QByteArray("x\r\nZo\xEB\r\ncaf\xE9\r\nRen\xE9")
+        << QString::fromUtf8("x\nZoë\ncafé\nRené");
     QTest::newRow("separators in UTF-8") << QString::fromUtf8("Ł\u2028é") << QByteArray("\xEF\xBB\xBF\xC5\x81\r\n\xC3\xA9")
                                          << QString::fromUtf8("Ł\né");
     QTest::newRow("carriage returns") << QString::fromUtf8("a\r\nb\rc") << QByteArray("a\r\nb\r\nc") << QString::fromUtf8("a\nb\nc");
