@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace rlv::platform {
 
 namespace {
@@ -56,7 +58,7 @@ QString decodePlainText(const QByteArray& bytes)
 
 QByteArray encodePlainText(const QString& text)
 {
-    // Every line end becomes CR LF, a separator inside a line too.
+    // Every line end (LF, CR LF, CR, U+2028, U+2029) becomes one CR LF.
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QChar end : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
