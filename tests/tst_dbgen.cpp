@@ -232,6 +232,7 @@ void TestDbgen::rulesSourceFaults_data()
     QTest::newRow("rows of statements 17..32") << rulesSource({}, {"47|x"}) << "rij 47 wordt";
     QTest::newRow("twice") << rulesSource({}, {"25|nog eens"}) << "rij 25 staat er al";
     QTest::newRow("no number") << rulesSource({}, {"regel zonder nummer"}) << "'<nummer>|<tekst>'";
+    QTest::newRow("cut off inside a letter") << rulesSource() + "\xC3" << "geen geldige UTF-8-tekst";
 }
 
 void TestDbgen::rulesSourceFaults()

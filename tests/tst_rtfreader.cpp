@@ -65,6 +65,8 @@ private slots:
     void textFileKeepsSizeAndTabsAsRichText();
     void plainTextEncodings_data();
     void plainTextEncodings();
+    void plainTextWriting_data();
+    void plainTextWriting();
 };
 
 void TestRtfReader::paragraphsAndText_data()
@@ -550,6 +552,15 @@ void TestRtfReader::plainTextEncodings_data()
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0V\0e\0r\0\xEB\0\r\0\n\x20\xAC", 16) << QString::fromUtf8("Verë\n€");
     QTest::newRow("UTF-16, broken pair and odd end")
         << QByteArray("\xFF\xFE\x00\xD8V\0\x3D\xD8\x00\xDEx", 11) << QString::fromUtf8("�V😀�");
+    // A mark after the mark is a character (U+FEFF) of the text.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("a");
+    QTest::newRow("UTF-16 whose text begins with U+FEFF") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << marked;
+    QTest::newRow("UTF-8 with two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << marked;
+    QTest::newRow("UTF-8 with a mark, then none") << QByteArray("\xEF\xBB\xBF" "caf\xE9") << QString::fromUtf8("caf\uFFFD");
+    // Another program's Windows-1252 that ends without a line end: its last
+    // byte is no UTF-8, whole or cut off.
+    QTest::newRow("Windows-1252 ending in an accent") << QByteArray("Koffie\r\ncaf\xE9") << QString::fromUtf8("Koffie\ncafé");
+    QTest::newRow("Windows-1252 ending like cut-off UTF-8") << QByteArray("Zo\xC3") << QString::fromUtf8("ZoÃ");
 }
 
 void TestRtfReader::plainTextEncodings()
@@ -567,6 +578,34 @@ void TestRtfReader::plainTextEncodings()
         const QString looksMarked = QString::fromUtf8(begin) + QStringLiteral("a");
         QCOMPARE(decodePlainText(encodePlainText(looksMarked)), looksMarked);
     }
+}
+
+void TestRtfReader::plainTextWriting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read"); // the text the file reads as
+    QTest::newRow("ends in an accent") << QString::fromUtf8("René") << QByteArray("Ren\xE9") << QString::fromUtf8("René");
+    QTest::newRow("non-breaking space") << QString::fromUtf8("1\u00A0mei") << QByteArray("1\xA0mei") << QString::fromUtf8("1\u00A0mei");
+    // A text file holds no other line end than its own.
+    QTest::newRow("line and paragraph separators")
+        << QString::fromUtf8("x\nZoë\u2028café\u2029René") << QByteArray("x\r\nZo\xEB\r\ncaf\xE9\r\nRen\xE9")
+        << QString::fromUtf8("x\nZoë\ncafé\nRené");
+    QTest::newRow("separators in UTF-8") << QString::fromUtf8("Ł\u2028é") << QByteArray("\xEF\xBB\xBF\xC5\x81\r\n\xC3\xA9")
+                                         << QString::fromUtf8("Ł\né");
+    QTest::newRow("carriage returns") << QString::fromUtf8("a\r\nb\rc") << QByteArray("a\r\nb\r\nc") << QString::fromUtf8("a\nb\nc");
+    // Windows-1252 bytes that would read as other UTF-8 text.
+    QTest::newRow("Windows-1252 that reads as UTF-8") << QString::fromUtf8("Ã©") << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9")
+                                                      << QString::fromUtf8("Ã©");
+}
+
+void TestRtfReader::plainTextWriting()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QCOMPARE(encodePlainText(text), bytes);
+    QCOMPARE(decodePlainText(bytes), read);
 }
 
 QTEST_MAIN(TestRtfReader)

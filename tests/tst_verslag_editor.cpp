@@ -94,6 +94,8 @@ private slots:
     void longLinesKeepTheirText();
     void formatStateFollowsMovesAndChanges();
     void pastedPicturesComeAlong();
+    void textFilesKeepEveryCharacter_data();
+    void textFilesKeepEveryCharacter();
 
 private:
     Verslag_handplan* open() { return fix.open(); }
@@ -1075,6 +1077,49 @@ void TestVerslagEditor::pastedPicturesComeAlong()
     };
     QCOMPARE(colorOf(name), QColor(Qt::blue));
     QCOMPARE(colorOf(QStringLiteral("beeld")), QColor(Qt::red));
+}
+
+void TestVerslagEditor::textFilesKeepEveryCharacter_data()
+{
+    QTest::addColumn<QByteArray>("opened"); // rich text or another program's text file
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("saved"); // as a text file
+    QTest::newRow("ends in an accent") << QByteArray("Ren\xE9") << QString::fromUtf8("René") << QByteArray("Ren\xE9");
+    QTest::newRow("Windows-1252 of another program") << QByteArray("Koffie\r\nen caf\xE9") << QString::fromUtf8("Koffie\nen café")
+                                                     << QByteArray("Koffie\r\nen caf\xE9");
+    QTest::newRow("non-breaking space") << QByteArray("1\xA0mei") << QString::fromUtf8("1\u00A0mei") << QByteArray("1\xA0mei");
+    QTest::newRow("UTF-8 that Windows-1252 cannot hold") << QByteArray("\xEF\xBB\xBF\xC5\x81ucja") << QString::fromUtf8("Łucja")
+                                                         << QByteArray("\xEF\xBB\xBF\xC5\x81ucja");
+    // A line break inside a paragraph is a line end in a text file.
+    QTest::newRow("rich text") << QByteArray("{\\rtf1\\ansi Zo\\'eb\\line 1\\~mei\\par caf\\'e9}")
+                               << QString::fromUtf8("Zoë\n1\u00A0mei\ncafé") << QByteArray("Zo\xEB\r\n1\xA0mei\r\ncaf\xE9");
+}
+
+void TestVerslagEditor::textFilesKeepEveryCharacter()
+{
+    // Opened, shown, copied, saved as a text file and opened again: the
+    // same characters each time.
+    QFETCH(QByteArray, opened);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, saved);
+    RichTextBox* box = editor->richTextBox();
+    const QString source = dir.filePath(opened.startsWith("{\\rtf") ? QStringLiteral("bron.rtf") : QStringLiteral("bron.txt"));
+    writeFile(source, opened);
+    seam->fileAnswers.push_back(chosen(source));
+    editor->openen();
+    QCOMPARE(box->text(), text);
+    editor->allesSelecteren();
+    editor->kopieren();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    const QString plain = dir.filePath(QStringLiteral("verslag.txt"));
+    seam->fileAnswers.push_back(chosen(plain));
+    editor->opslaanAls();
+    QCOMPARE(readFile(plain), saved);
+    editor->nieuw();
+    seam->fileAnswers.push_back(chosen(plain));
+    editor->openen();
+    QCOMPARE(box->text(), text);
+    QVERIFY(seam->messages.isEmpty());
 }
 
 QTEST_MAIN(TestVerslagEditor)

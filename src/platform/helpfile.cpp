@@ -1,10 +1,10 @@
 #include "platform/helpfile.h"
 
 #include "platform/regularfile.h"
+#include "platform/utf8.h"
 
 #include <QByteArrayView>
 #include <QHash>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -56,15 +56,6 @@ bool parseNumber(const QString& text, int* value)
     }
     *value = result;
     return true;
-}
-
-std::optional<QString> decodeUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
 }
 
 QString removeTrailingWhitespace(const QString& line)

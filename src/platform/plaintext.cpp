@@ -1,12 +1,17 @@
 #include "platform/plaintext.h"
 
 #include "platform/cp1252.h"
+#include "platform/utf8.h"
 
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace rlv::platform {
 
 namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // UTF-16 bytes after their mark; a lone surrogate or a last odd byte
 // becomes U+FFFD, so the text can be written again as it reads.
@@ -35,15 +40,16 @@ QString fromUtf16(QByteArrayView bytes, bool littleEndian)
 QString decodePlainText(const QByteArray& bytes)
 {
     QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith(kUtf8Mark)) {
+        // Only the first mark is skipped (a second one is text), and what is
+        // no UTF-8 after it becomes U+FFFD.
+        text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).decode(bytes);
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         text = fromUtf16(QByteArrayView(bytes).sliced(2), bytes.at(0) == '\xFF');
+    } else if (std::optional<QString> utf8 = decodeUtf8(bytes)) {
+        text = std::move(*utf8);
     } else {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = fromCp1252(bytes);
+        text = fromCp1252(bytes);
     }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -52,18 +58,39 @@ QString decodePlainText(const QByteArray& bytes)
 
 QByteArray encodePlainText(const QString& text)
 {
+    // Every line end (LF, CR LF, CR, U+2028, U+2029) becomes one CR LF.
     QString lines = text;
-    lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar end : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        lines.replace(end, QLatin1Char('\n'));
+    const QString read = lines;
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (cp1252Holds(lines)) {
+        // Windows-1252 only when it reads back as the same text: not when
+        // its bytes begin like a byte-order mark or happen to be UTF-8
+        // (such as "Ã©", which would read as "é").
         const QByteArray bytes = toCp1252(lines);
-        // Text that would begin like a byte-order mark is written as UTF-8
-        // with a mark, so it reads back as it was.
-        if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
+        if (decodePlainText(bytes) == read)
             return bytes;
     }
-    return "\xEF\xBB\xBF" + lines.toUtf8();
+    return kUtf8Mark + lines.toUtf8();
+}
+
+QString plainTextOfRaw(QString raw)
+{
+    for (QChar& c : raw) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // the start of a frame (a table, a cell)
+        case 0xFDD1: // its end
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return raw;
 }
 
 } // namespace rlv::platform

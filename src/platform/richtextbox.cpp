@@ -165,13 +165,13 @@ bool RichTextBox::setTextRTF(QByteArrayView rtf)
 
 QString RichTextBox::text() const
 {
-    return joinedText(*document(), 0, document()->toPlainText());
+    return joinedText(*document(), 0, plainTextOfRaw(document()->toRawText()));
 }
 
 QString RichTextBox::selectionText() const
 {
     const QTextCursor c = textCursor();
-    return joinedText(*document(), c.selectionStart(), c.selection().toPlainText());
+    return joinedText(*document(), c.selectionStart(), plainTextOfRaw(c.selection().toRawText()));
 }
 
 void RichTextBox::dropEmptySelection()

@@ -1,6 +1,7 @@
 // Report files a user opens: arbitrary bytes read as rich text and as plain
 // text. No input may crash or hang the readers, and what the writer makes
-// of any document reads back to the same writing.
+// of any document reads back to the same writing, and a text file written
+// of any text reads back as that text.
 #include "platform/plaintext.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
@@ -29,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
+    // Written as a text file and read again, the text is the same, but for
+    // line and paragraph separators, which a text file holds as line ends.
     const QString text = rlv::platform::decodePlainText(bytes);
-    if (rlv::platform::decodePlainText(rlv::platform::encodePlainText(text)) != text)
+    QString lines = text;
+    lines.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (rlv::platform::decodePlainText(rlv::platform::encodePlainText(text)) != lines)
         std::abort();
     return 0;
 }

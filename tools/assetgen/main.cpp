@@ -6,11 +6,11 @@
 
 #include "assetgen.h"
 #include "platform/helpfile.h"
+#include "platform/utf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStringDecoder>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,9 +70,9 @@ void compileHelp(const QString& sourcePath, const QString& targetPath)
     if (!source.open(QIODevice::ReadOnly))
         throw Failure{QStringLiteral("kan helpbron '%1' niet openen: %2").arg(sourcePath, source.errorString())};
     const QByteArray bytes = source.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    check(!decoder.hasError(), QStringLiteral("helpbron '%1' is geen geldige UTF-8-tekst").arg(sourcePath));
+    const std::optional<QString> decoded = rlv::platform::decodeUtf8(bytes);
+    check(decoded.has_value(), QStringLiteral("helpbron '%1' is geen geldige UTF-8-tekst").arg(sourcePath));
+    const QString text = *decoded;
 
     QByteArray compiled;
     QString error;

@@ -7,7 +7,8 @@
 //     that reads the same file into a document of its own and is given
 //     it), Shift+arrow with the whole 5 MB selected (beside the same keys in
 //     that bare text edit), and saving the 5 MB (beside writing it as HTML);
-//   - printing a 20-page report to PDF (beside QTextDocument::print).
+//   - printing a 20-page report to PDF (beside QTextDocument::print of the
+//     same document).
 // Prints the figures; not a test.
 //
 //   build/tools/rlv_bench_report [rounds]
@@ -187,9 +188,12 @@ int main(int argc, char* argv[])
         f.open(QIODevice::ReadOnly);
         auto* doc = new QTextDocument(&bareEdit);
         platform::readRtf(f.readAll(), doc);
+        // Whose the old document is must be asked before it is replaced:
+        // the text edit deletes its own first document in setDocument.
         QTextDocument* old = bareEdit.document();
+        const bool ownedHere = old->parent() == &bareEdit;
         bareEdit.setDocument(doc);
-        if (old->parent() == &bareEdit)
+        if (ownedHere)
             delete old;
         bareEdit.viewport()->grab();
     };
@@ -269,7 +273,7 @@ int main(int argc, char* argv[])
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(600);
         printer.setOutputFileName(dir.filePath(QStringLiteral("qt.pdf")));
-        twenty.print(&printer);
+        reportBox.document()->print(&printer); // the very document PrintRichTextBox prints
     });
     const QString printedPdf = printing::lastPdfFile();
     printing::setPdfFolder(QString());

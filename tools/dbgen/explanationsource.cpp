@@ -1,10 +1,10 @@
 #include "explanationsource.h"
 
+#include "platform/utf8.h"
 #include "questionnaires/explanations.h"
 #include "sqlitetable.h"
 
 #include <QSet>
-#include <QStringDecoder>
 #include <QVariant>
 
 #include <algorithm>
@@ -219,12 +219,12 @@ private:
 QList<ExplanationRow> parseExplanationSource(const QByteArray& source, QStringList* errors)
 {
     errors->clear();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(source);
-    if (decoder.hasError()) {
+    const std::optional<QString> decoded = platform::decodeUtf8(source);
+    if (!decoded) {
         errors->append(QStringLiteral("de bron is geen geldige UTF-8-tekst"));
         return {};
     }
+    const QString text = *decoded;
 
     Parser parser(errors);
     const QStringList lines = text.split(QLatin1Char('\n'));

@@ -1,12 +1,12 @@
 #include "rulessource.h"
 
+#include "platform/utf8.h"
 #include "report/composition.h"
 #include "report/rules.h"
 #include "sqlitetable.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <QVariant>
 
 #include <algorithm>
@@ -16,12 +16,12 @@ namespace rlv::dbgen {
 QList<RuleRow> parseRulesSource(const QByteArray& source, QStringList* errors)
 {
     errors->clear();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(source);
-    if (decoder.hasError()) {
+    const std::optional<QString> decoded = platform::decodeUtf8(source);
+    if (!decoded) {
         errors->append(QStringLiteral("de bron is geen geldige UTF-8-tekst"));
         return {};
     }
+    const QString text = *decoded;
     const QList<int> readable = report::readableRows();
     const QSet<int> wanted(readable.cbegin(), readable.cend());
     QHash<int, int> lineOf;
