@@ -60,19 +60,32 @@ bool RichTextBox::hasTooWideRun(const QTextDocument& doc, int from, int to) cons
     const qreal limit = std::max<qreal>(lineWrapMode() == FixedPixelWidth ? lineWrapColumnOrWidth() : 0, shown);
     if (limit <= 0)
         return false;
+    // The metrics of each character format, and the shortest run that can
+    // be wider in it, whatever its letters.
+    struct Measure {
+        QFontMetricsF metrics;
+        qsizetype shortest;
+    };
+    QHash<int, Measure> measures;
     for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            auto m = measures.find(fragment.charFormatIndex());
+            if (m == measures.end()) {
+                const QFontMetricsF metrics(fragment.charFormat().font().resolve(doc.defaultFont()));
+                m = measures.insert(fragment.charFormatIndex(),
+                                    {metrics, qsizetype(limit / std::max<qreal>(metrics.maxWidth(), 1.0))});
+            }
+            if (fragment.length() <= m->shortest)
+                continue;
             const QString text = fragment.text();
-            const QFontMetricsF metrics(fragment.charFormat().font().resolve(doc.defaultFont()));
-            // Runs shorter than this cannot be wider, whatever their letters.
-            const qsizetype shortest = qsizetype(limit / std::max<qreal>(metrics.maxWidth(), 1.0));
             qsizetype start = 0;
             for (qsizetype i = 0; i <= text.size(); ++i) {
                 if (i < text.size() && !breaksRun(text.at(i)))
                     continue;
                 const qsizetype length = i - start;
-                if (length > shortest && metrics.horizontalAdvance(text.mid(start, std::min<qsizetype>(length, kMeasuredRun))) > limit)
+                if (length > m->shortest
+                    && m->metrics.horizontalAdvance(text.mid(start, std::min<qsizetype>(length, kMeasuredRun))) > limit)
                     return true;
                 start = i + 1;
             }
