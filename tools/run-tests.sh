@@ -103,7 +103,9 @@ build_folder() {
 summary() {
     local joined
     joined="$(IFS=';'; echo "${parts[*]}")"
-    echo "$passed passed, $failed failed (${joined//;/, })"
+    # The parts on a line of their own, then the counts alone on the last.
+    echo "${joined//;/, }"
+    echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
 
