@@ -51,7 +51,10 @@ fuzz_target() {
         -Isrc $(pkg-config --cflags $qt) \
         "$@" \
         $(pkg-config --libs $qt) -o "$out/$name"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    # Leaks are looked for after each input; the sanitizer's own look at the
+    # process's exit now and then fails by itself ("Tracer caught signal
+    # 11") without any leak, so it is left out.
+    ASAN_OPTIONS=detect_leaks=1:leak_check_at_exit=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$out/$name-" "$out/$name-corpus"
 }
