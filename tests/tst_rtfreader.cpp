@@ -253,6 +253,12 @@ void TestRtfReader::wordProcessorFiles_data()
                       "{\\f1\\fnil\\fcharset128 MS Mincho;}{\\f2\\fnil\\fcharset1 Verdana;}}"
                       "\\'e9t\\'e9 \\f0 M\\'fcnchen {\\f1 \\'93\\'fa\\'96\\'7b} {\\f2 \\'93\\'fa}\\par}")
         << QStringList{QString::fromUtf8("été München 日本 日")} << QList<int>{};
+    // Bytes that are no character of the font's code page: a lead byte cut
+    // off at the end of the run, a byte with no character.
+    QTest::newRow("broken bytes of a Japanese font")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 MS Mincho;}}"
+                      "\\'93\\'fa\\'96 x \\'93\\'fa\\'a0y\\par}")
+        << QStringList{QString::fromUtf8("日\uFFFD x 日\uFFFDy")} << QList<int>{};
     // Numbers that only the paragraph's \\pn describes, its list text empty.
     QTest::newRow("list numbers only in pn")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset2 Symbol;}}"

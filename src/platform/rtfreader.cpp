@@ -219,10 +219,22 @@ QString decodeBytes(const QByteArray& bytes, int codePage, bool wingdings)
                           : codePage == 437 ? QByteArray("IBM437")
                           : codePage == 850 ? QByteArray("IBM850")
                                             : "windows-" + QByteArray::number(codePage);
-    QStringDecoder decoder(name.constData());
+    // Each run of bytes is decoded whole: a lead byte at its end is no
+    // character, and is shown as one that cannot be read, like a byte the
+    // code page has no character for (which the converter would give as
+    // the control character SUB).
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return fromCp1252(bytes);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    if (!decoder.hasError())
+        return text;
+    const qsizetype subs = bytes.count('\x1a');
+    if (text.count(QChar(0x1a)) == subs)
+        text += QChar::ReplacementCharacter; // cut off at the end
+    if (subs == 0)
+        text.replace(QChar(0x1a), QChar::ReplacementCharacter);
+    return text;
 }
 
 class Reader {
