@@ -58,8 +58,8 @@ void setMark(QTextCursor& c, const QTextBlock& block, bool continues)
 }
 
 // Splits the paragraphs longer than kLongestParagraph that lie in
-// [from, to]; the end of the stretch, moved by the paragraphs made.
-int splitLongParagraphs(QTextCursor& c, int from, int to)
+// [from, to].
+void splitLongParagraphs(QTextCursor& c, int from, int to)
 {
     QTextDocument* doc = c.document();
     for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
@@ -84,12 +84,7 @@ int splitLongParagraphs(QTextCursor& c, int from, int to)
         to += int(cuts.size());
         block = doc->findBlock(cuts.constLast()); // the last paragraph is short
     }
-    return to;
 }
-
-} // namespace
-
-namespace {
 
 // How many paragraphs before the one at the place a LineEdit keeps.
 constexpr int kParagraphsKeptBefore = 8;

@@ -1,7 +1,6 @@
 #include "scores/current_scores.h"
 
 #include "platform/boxtext.h"
-#include "platform/ui.h"
 
 namespace rlv {
 
